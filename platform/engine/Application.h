@@ -1,0 +1,39 @@
+#pragma once
+// Application facts (folders, names, version, platform) and the quit request.
+
+#include <string>
+
+namespace engine {
+
+struct ApplicationInfo {
+    std::string persistentDataPath = "persistent";  // read-write folder of the player's data
+    std::string dataPath = "game";                   // read-only folder of the shipped data
+    std::string companyName = "Ridgefell Games";
+    std::string productName = "Ridgefell";
+    std::string identifier = "com.ridgefell.bikepark";  // bundle identifier
+    std::string version = "1.0.0";
+    std::string platform = "Android";
+    bool isEditor = false;
+};
+
+class Application {
+public:
+    static const ApplicationInfo& Info();
+    // Replaces the facts; the folders are created when missing.
+    static void Configure(ApplicationInfo info);
+
+    static const std::string& persistentDataPath() { return Info().persistentDataPath; }
+    static const std::string& dataPath() { return Info().dataPath; }
+    static const std::string& companyName() { return Info().companyName; }
+    static const std::string& productName() { return Info().productName; }
+    static const std::string& identifier() { return Info().identifier; }
+    static const std::string& version() { return Info().version; }
+    static const std::string& platform() { return Info().platform; }
+    static bool isEditor() { return Info().isEditor; }
+
+    static void Quit();
+    static bool QuitRequested();
+    static void ClearQuitRequest();
+};
+
+}  // namespace engine
