@@ -68,14 +68,13 @@ std::optional<SettingValue> DecodeValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
-// Moves a damaged file and its journal out of the way; a stale shared-memory index is dropped.
+// Keeps a damaged file, with its write-ahead log, beside the fresh one for inspection.
 void MoveAside(const std::string& path) {
     std::error_code error;
     std::filesystem::rename(path, path + ".damaged", error);
     if (error) Log::Error(fmt::format("Cannot move damaged settings file {} aside: {}", path, error.message()));
     if (std::filesystem::exists(path + "-wal", error))
         std::filesystem::rename(path + "-wal", path + ".damaged-wal", error);
-    std::filesystem::remove(path + "-shm", error);
 }
 
 }  // namespace

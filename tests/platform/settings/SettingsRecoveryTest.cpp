@@ -33,12 +33,16 @@ void RunSql(const std::string& path, const char* sql) {
     sqlite3_close(db);
 }
 
+void FillAndSave(SettingsStore& store) {
+    for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(40, 'v'));
+    store.Save();
+}
+
 // A store of many keys, closed, then cut short.
 void WriteTruncatedStore(const std::string& path, double keptFraction) {
     {
         SettingsStore store(path);
-        for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(40, 'v'));
-        store.Save();
+        FillAndSave(store);
     }
     fs::resize_file(path, static_cast<std::uintmax_t>(static_cast<double>(fs::file_size(path)) * keptFraction));
 }
@@ -90,6 +94,17 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsRecoveryTest, ::testing::Values(
         std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
         file.seekp(8192);
         file << RandomBytes(4096);
+    }},
+    DamageCase{"AnotherProgramsDatabaseWithItsJournal", [](const std::string& path) {
+        // Copied while the other program has it open: its tables live in the write-ahead log.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((path + ".other").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                                   "CREATE TABLE scores(player TEXT); INSERT INTO scores VALUES('a');",
+                               nullptr, nullptr, nullptr), SQLITE_OK);
+        fs::copy_file(path + ".other", path);
+        fs::copy_file(path + ".other-wal", path + "-wal");
+        sqlite3_close(db);
     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
