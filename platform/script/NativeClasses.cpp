@@ -1,0 +1,135 @@
+#include "platform/script/NativeClasses.h"
+
+#include "platform/engine/Log.h"
+#include "platform/script/JsString.h"
+#include "platform/script/ScriptEnv.h"
+#include "platform/script/ScriptException.h"
+
+#include <sstream>
+
+namespace script {
+namespace {
+
+std::vector<std::string> SplitPath(const std::string& path) {
+    std::vector<std::string> parts;
+    std::stringstream stream(path);
+    for (std::string part; std::getline(stream, part, '.');) parts.push_back(part);
+    if (!path.empty() && path.back() == '.') parts.emplace_back();
+    return parts;
+}
+
+void ReleaseInstance(JSObjectRef object) { ObjectTable::Instance().Remove(HandleOf(object)); }
+
+JSObjectRef Construct(JSContextRef ctx, JSObjectRef constructor, size_t argc, const JSValueRef argv[],
+                      JSValueRef* exception) {
+    ScriptEnv* env = ScriptEnv::Of(ctx);
+    const TypeTag tag = HandleOf(constructor).tag;
+    NativeConstructor make = env ? env->Classes().ConstructorOf(tag) : nullptr;
+    if (!make) {
+        ThrowError(ctx, "native type has no constructor", exception);
+        return nullptr;
+    }
+    const NativeHandle handle = make(ctx, argc, argv, exception);
+    if (!handle) {
+        if (exception && !*exception) ThrowError(ctx, "native constructor gave no object", exception);
+        return nullptr;
+    }
+    return env->Classes().MakeInstance(ctx, handle);
+}
+
+// JavaScriptCore copies the names and callbacks; the tables only live through JSClassCreate.
+struct StaticTables {
+    std::vector<JSStaticFunction> functions;
+    std::vector<JSStaticValue> values;
+
+    StaticTables(const std::vector<NativeFunction>& methods, const std::vector<NativeProperty>& properties) {
+        const auto attributes = kJSPropertyAttributeDontDelete;
+        for (const NativeFunction& method : methods) {
+            functions.push_back({method.name.c_str(), method.callback, attributes});
+        }
+        for (const NativeProperty& property : properties) {
+            const unsigned readOnly = property.setter ? 0 : kJSPropertyAttributeReadOnly;
+            values.push_back({property.name.c_str(), property.getter, property.setter, attributes | readOnly});
+        }
+        functions.push_back({nullptr, nullptr, 0});
+        values.push_back({nullptr, nullptr, nullptr, 0});
+    }
+};
+
+}  // namespace
+
+NativeClasses::~NativeClasses() {
+    for (auto& [tag, entry] : entries_) {
+        JSClassRelease(entry.instanceClass);
+        JSClassRelease(entry.staticClass);
+    }
+}
+
+bool NativeClasses::Register(JSContextRef ctx, JSObjectRef root, const NativeClassSpec& spec) {
+    const std::vector<std::string> parts = SplitPath(spec.path);
+    bool valid = spec.tag != 0 && !parts.empty();
+    for (const std::string& part : parts) valid = valid && !part.empty();
+    if (!valid) {
+        engine::Log::Error("native class registration needs a type tag and a dotted path: '" + spec.path + "'");
+        return false;
+    }
+    if (entries_.count(spec.tag)) {
+        engine::Log::Error("native class already registered: " + spec.path);
+        return false;
+    }
+
+    // Walk (and make) the namespace objects down to the type's parent.
+    JSObjectRef parent = root;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        JsString name(parts[i]);
+        JSValueRef next = JSObjectGetProperty(ctx, parent, name.get(), nullptr);
+        if (!JSValueIsObject(ctx, next)) {
+            next = JSObjectMake(ctx, nullptr, nullptr);
+            JSObjectSetProperty(ctx, parent, name.get(), next, kJSPropertyAttributeDontDelete, nullptr);
+        }
+        parent = JSValueToObject(ctx, next, nullptr);
+    }
+    JsString typeName(parts.back());
+    if (JSObjectHasProperty(ctx, parent, typeName.get())) {
+        engine::Log::Error("native class path already taken: " + spec.path);
+        return false;
+    }
+
+    Entry entry{spec.path, spec.constructor, nullptr, nullptr};
+    {
+        StaticTables tables(spec.methods, spec.properties);
+        JSClassDefinition definition = kJSClassDefinitionEmpty;
+        definition.className = parts.back().c_str();
+        definition.staticFunctions = tables.functions.data();
+        definition.staticValues = tables.values.data();
+        definition.finalize = ReleaseInstance;
+        entry.instanceClass = JSClassCreate(&definition);
+    }
+    {
+        StaticTables tables(spec.staticMethods, spec.staticProperties);
+        JSClassDefinition definition = kJSClassDefinitionEmpty;
+        definition.className = spec.path.c_str();
+        definition.attributes = kJSClassAttributeNoAutomaticPrototype;
+        definition.staticFunctions = tables.functions.data();
+        definition.staticValues = tables.values.data();
+        definition.callAsConstructor = Construct;
+        entry.staticClass = JSClassCreate(&definition);
+    }
+    JSObjectRef statics = JSObjectMake(ctx, entry.staticClass, PackHandle(NativeHandle{0, spec.tag}));
+    JSObjectSetProperty(ctx, parent, typeName.get(), statics, kJSPropertyAttributeDontDelete, nullptr);
+    entries_.emplace(spec.tag, entry);
+    return true;
+}
+
+JSObjectRef NativeClasses::MakeInstance(JSContextRef ctx, NativeHandle handle) const {
+    const auto found = entries_.find(handle.tag);
+    if (found == entries_.end()) return nullptr;
+    return JSObjectMake(ctx, found->second.instanceClass, PackHandle(handle));
+}
+
+NativeConstructor NativeClasses::ConstructorOf(TypeTag tag) const {
+    const auto found = entries_.find(tag);
+    return found == entries_.end() ? nullptr : found->second.constructor;
+}
+
+}  // namespace script

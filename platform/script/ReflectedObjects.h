@@ -1,0 +1,31 @@
+#pragma once
+// The reflected types registered with one environment and the one JavaScriptCore class
+// through which scripts reach their objects (member lookup by name on every access).
+
+#include "platform/script/Reflection.h"
+
+#include <unordered_map>
+
+namespace script {
+
+class ReflectedObjects {
+public:
+    ReflectedObjects();
+    ReflectedObjects(const ReflectedObjects&) = delete;
+    ReflectedObjects& operator=(const ReflectedObjects&) = delete;
+    ~ReflectedObjects();
+
+    bool Register(ReflectedType type);
+    // A script object for the table entry `handle`; null when its tag is not registered.
+    JSObjectRef MakeObject(JSContextRef ctx, NativeHandle handle) const;
+    // A callable value for one method; its private slot names the type and member.
+    JSObjectRef MakeMethod(JSContextRef ctx, NativeHandle method) const;
+    const ReflectedType* Find(TypeTag tag) const;
+
+private:
+    std::unordered_map<TypeTag, ReflectedType> types_;
+    JSClassRef objectClass_ = nullptr;
+    JSClassRef methodClass_ = nullptr;
+};
+
+}  // namespace script

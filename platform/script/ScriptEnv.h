@@ -1,0 +1,105 @@
+#pragma once
+// One JavaScript environment over JavaScriptCore: evaluation under a chunk name, CommonJS
+// modules (AddModuleSupport), timers and promise jobs run by Tick() once per frame, native
+// classes and reflected types for the scripts, delegate shapes, an optional debugger wait,
+// and Dispose. After Dispose every call is a logged no-op, and values held by native code
+// (ScriptValue, Delegate) no longer reach into the environment. Main thread only.
+
+#include "platform/script/DebuggerListener.h"
+#include "platform/script/DelegateShapes.h"
+#include "platform/script/ModuleLoader.h"
+#include "platform/script/ModuleSystem.h"
+#include "platform/script/NativeClasses.h"
+#include "platform/script/ReflectedObjects.h"
+#include "platform/script/ScriptValue.h"
+#include "platform/script/TimerQueue.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <unordered_set>
+
+namespace script {
+
+class ScriptEnv {
+public:
+    using Clock = std::function<double()>;  // milliseconds, only differences matter
+
+    // `debuggerPort` -1: no debugger.
+    ScriptEnv(std::shared_ptr<ModuleLoader> loader, int debuggerPort);
+    ScriptEnv(const ScriptEnv&) = delete;
+    ScriptEnv& operator=(const ScriptEnv&) = delete;
+    ~ScriptEnv();
+
+    // The environment that owns `ctx`; null for none (or a disposed one).
+    static ScriptEnv* Of(JSContextRef ctx);
+
+    // The completion value; empty when the code threw (logged with message and stack).
+    ScriptValue Eval(std::string_view code, std::string_view chunkName);
+    // Runs the due timers (promise jobs run after every entry into the scripts) and, once a
+    // debugger has attached, the WaitDebugger continuation.
+    void Tick();
+    // Replaces the steady clock that drives the timers.
+    void SetClock(Clock clock);
+    // Calls `attached` on the main thread (from Tick) once a debugger connected to the port;
+    // with port -1 at once.
+    void WaitDebugger(std::function<void()> attached);
+    void AddModuleSupport();
+    // Idempotent.
+    void Dispose();
+
+    bool IsDisposed() const { return token_->disposed; }
+    std::uint32_t Index() const { return token_->index; }
+    JSGlobalContextRef Context() const { return token_->context; }
+    std::shared_ptr<const EnvironmentToken> Token() const { return token_; }
+    std::size_t PendingTimers() const { return timers_.Count(); }
+
+    // Native types: the namespace objects live below the native root (require('native')).
+    bool RegisterClass(const NativeClassSpec& spec);
+    // Puts `object` in the handle table for this environment.
+    NativeHandle Adopt(TypeTag tag, std::shared_ptr<void> object);
+    // A script instance of a registered class or reflected type for a new handle of `object`;
+    // null when the tag is registered with neither.
+    JSValueRef Wrap(TypeTag tag, std::shared_ptr<void> object);
+    template <class T>
+    JSValueRef Wrap(std::shared_ptr<T> object) { return Wrap(TypeTagOf<T>(), std::move(object)); }
+    JSObjectRef NativeRoot() const;
+
+    // Delegate shapes that script functions may be converted to.
+    template <class... A>
+    void RegisterAction() { RegisterShape(typeid(std::function<void(A...)>)); }
+    template <class R, class... A>
+    void RegisterFunction() { RegisterShape(typeid(std::function<R(A...)>)); }
+    bool HasShape(std::type_index shape) const { return shapes_.count(shape) != 0; }
+
+    bool RegisterReflected(const ReflectedType& type);
+    template <class T>
+    bool RegisterReflected(const Reflected<T>& type) { return RegisterReflected(type.Type()); }
+
+    NativeClasses& Classes() { return classes_; }
+    ReflectedObjects& Reflection() { return reflection_; }
+    ModuleSystem* Modules() { return modules_.get(); }
+    TimerQueue& Timers() { return timers_; }
+    double Now() const { return clock_(); }
+
+private:
+    bool CheckLive(std::string_view what) const;
+    void RegisterShape(std::type_index shape);
+    void InstallGlobals();
+
+    std::shared_ptr<EnvironmentToken> token_;
+    std::shared_ptr<ModuleLoader> loader_;
+    int debuggerPort_;
+    Clock clock_;
+    ScriptValue nativeRoot_;
+    TimerQueue timers_;
+    NativeClasses classes_;
+    ReflectedObjects reflection_;
+    std::unique_ptr<ModuleSystem> modules_;
+    std::unordered_set<std::type_index> shapes_;
+    DebuggerListener debugger_;
+    std::function<void()> onDebuggerAttached_;
+};
+
+}  // namespace script
