@@ -12,7 +12,9 @@
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/Lifetime.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 
 namespace engine_test {
 
