@@ -1,0 +1,82 @@
+#include "persistence/json/FilePrefs.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "foundations/io/AtomicFile.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+
+namespace Demo1::Runtime {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+FilePrefs::FilePrefsData EntryOf(const Json& item) {
+    FilePrefs::FilePrefsData entry;
+    const Json& key = item.at("key");
+    if (!key.is_null()) entry.key = key.get<std::string>();
+    const Json& value = item.at("value");
+    if (!value.is_null()) entry.value = value.get<std::string>();
+    return entry;
+}
+
+}  // namespace
+
+std::string FilePrefs::FilePath() { return engine::Application::dataPath() + "/../FilePrefs/FilePrefs.json"; }
+
+std::optional<std::vector<FilePrefs::FilePrefsData>> FilePrefs::LoadDatas() {
+    const std::filesystem::path path(FilePath());
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error) {
+        engine::Log::Error("Cannot create the folder of " + path.string() + ": " + error.message());
+        return std::nullopt;
+    }
+    std::vector<FilePrefsData> entries;
+    if (!std::filesystem::exists(path, error)) return entries;
+    std::ifstream file(path, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(file), {});
+    if (!file.good() && !file.eof()) {
+        engine::Log::Error("Cannot read " + path.string());
+        return std::nullopt;
+    }
+    try {
+        Json list = Json::parse(text);
+        if (list.is_null()) return entries;
+        if (!list.is_array()) throw std::runtime_error("not a list of entries");
+        for (const Json& item : list) entries.push_back(EntryOf(item));
+        return entries;
+    } catch (const nlohmann::json::parse_error& parseError) {
+        // An empty file (or white space alone) holds no entries.
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos) return entries;
+        engine::Log::Error("FilePrefs file " + path.string() + " does not read: " + parseError.what());
+    } catch (const std::exception& formError) {
+        engine::Log::Error("FilePrefs file " + path.string() + " does not read: " + formError.what());
+    }
+    return std::nullopt;
+}
+
+std::string FilePrefs::GetString(const std::string& key) {
+    auto entries = LoadDatas();
+    if (!entries) return "";
+    auto found = std::find_if(entries->begin(), entries->end(), [&](const FilePrefsData& entry) { return entry.key == key; });
+    return found == entries->end() ? "" : found->value.value_or("");
+}
+
+void FilePrefs::SetString(const std::string& key, const std::string& value) {
+    auto entries = LoadDatas();
+    if (!entries) return;
+    std::erase_if(*entries, [&](const FilePrefsData& entry) { return entry.key == key; });
+    entries->push_back({key, value});
+    Json list = Json::array();
+    for (const FilePrefsData& entry : *entries)
+        list.push_back(Json{{"key", entry.key}, {"value", entry.value ? Json(*entry.value) : Json(nullptr)}});
+    Ridgefell::AtomicFile::TryWrite(FilePath(), list.dump(2));
+}
+
+}  // namespace Demo1::Runtime

@@ -1,0 +1,13 @@
+#pragma once
+// The one-time move of a legacy SQLite save into the engine's settings store.
+
+#include <string>
+
+namespace Ridgefell::LegacySaveMigration {
+
+// All or nothing: every legacy table is read before anything is written into the settings
+// store, which is then flushed. False, after a logged error, when the legacy file could not be
+// read whole; the settings store is then unchanged.
+bool Run(const std::string& legacyFileName);
+
+}  // namespace Ridgefell::LegacySaveMigration

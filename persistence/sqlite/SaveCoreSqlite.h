@@ -1,0 +1,69 @@
+#pragma once
+// The legacy SQLite save store with a background writer. Saving only queues the write under a
+// lock that the main thread never waits for; the writer wakes once per second and executes
+// everything queued as one transaction. The connection, the queues and the writer are shared
+// by every object of the class: at most one database is open through it at a time.
+
+#include <cstdint>
+#include <string>
+
+#include "persistence/core/SaveCore.h"
+
+namespace Ridgefell {
+
+class SaveCoreSqlite : public SaveCore {
+public:
+    static constexpr const char* __savesOfInt = "savesOfInt";
+    static constexpr const char* __savesOfFloat = "savesOfFloat";
+    static constexpr const char* __savesOfDouble = "savesOfDouble";
+    static constexpr const char* __savesOfDoubleType = "REAL";
+    static constexpr const char* __savesOfNewDouble = "savesOfNewDouble";
+    static constexpr const char* __savesOfLong = "savesOfLong";
+    static constexpr const char* __savesOfString = "savesOfString";
+
+    std::string savefileName = "savefile_game.db";
+    std::string savefileDeleteTag = "savefile_game_remove.txt";
+
+    static SaveBytes MagicHead();
+    static bool SavefileContainsHead() { return false; }
+    std::string savefilePath() const;
+
+    void Init(const std::string& savefileName, const std::string& password) override;
+    // Stops the writer, writes what is still queued and closes the connection.
+    void UnInit() override;
+    SaveBytes GetSaveDataRaw() override;
+
+    void SaveInt(const std::string& key, int value) override;
+    void SaveFloat(const std::string& key, float value) override;
+    void SaveDouble(const std::string& key, double value) override;
+    void SaveLong(const std::string& key, std::int64_t value) override;
+    void SaveString(const std::string& key, const std::string& value) override;
+
+    int GetInt(const std::string& key, int defaultValue) override;
+    float GetFloat(const std::string& key, float defaultValue) override;
+    double GetDouble(const std::string& key, double defaultValue) override;
+    std::int64_t GetLong(const std::string& key, std::int64_t defaultValue) override;
+    std::string GetString(const std::string& key, const std::string& defaultValue) override;
+
+    SaveBytes GetMagicHead() override { return MagicHead(); }
+    bool RawSavefileContainsHead() override { return false; }
+    // Writes what is queued, closes the connection and then calls `disposed`.
+    void CloseAndDispose(DisposedCallback disposed) override;
+    std::shared_ptr<SaveCoreCache> ConvertToCacheFormat() override;
+    void ReOpenK7AndUnblockSave() override;
+    void ClearDataInEditor() override;
+    void ClearData() override;
+
+    // Points the store at another file; an open database is first copied over the new path.
+    void SwitchTo(const std::string& savefileName);
+
+    // The one-time migration: reads every row of the five tables, and only when all were read
+    // copies them into the engine's settings store (unflushed) and closes the file. False, after
+    // a logged error, when anything could not be read; the settings store is then untouched.
+    bool ReadAll();
+
+    // True while a database is open through this class.
+    static bool IsOpen();
+};
+
+}  // namespace Ridgefell

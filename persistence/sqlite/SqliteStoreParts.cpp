@@ -1,0 +1,117 @@
+#include "persistence/sqlite/SqliteStoreParts.h"
+
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "foundations/io/AtomicFile.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+
+namespace Ridgefell::SqliteStoreParts {
+namespace {
+
+template <typename T>
+std::optional<T> Convert(const SaveCell& cell);
+template <>
+std::optional<int> Convert(const SaveCell& cell) { return CellToInt(cell); }
+template <>
+std::optional<float> Convert(const SaveCell& cell) { return CellToFloat(cell); }
+template <>
+std::optional<double> Convert(const SaveCell& cell) { return CellToDouble(cell); }
+template <>
+std::optional<std::int64_t> Convert(const SaveCell& cell) { return CellToLong(cell); }
+template <>
+std::optional<std::string> Convert(const SaveCell& cell) { return CellToString(cell); }
+
+}  // namespace
+
+std::string PersistentPath(const std::string& fileName) {
+    return (std::filesystem::path(engine::Application::persistentDataPath()) / fileName).string();
+}
+
+template <typename T>
+T ReadSaved(SaveDatabase* database, SaveTable table, const std::string& key, const T& defaultValue) {
+    if (!database) {
+        engine::Log::Error("数据库已经关闭, 将返回默认值");
+        return defaultValue;
+    }
+    SaveCell cell;
+    if (auto failure = database->Read(table, key, cell)) {
+        engine::Log::Error(fmt::format("Cannot read {} from {}: {}", key, TableName(table), failure->message));
+        return defaultValue;
+    }
+    if (std::holds_alternative<std::monostate>(cell)) return defaultValue;
+    std::optional<T> value = Convert<T>(cell);
+    if (!value) engine::Log::Error(fmt::format("The stored value of {} in {} does not convert", key, TableName(table)));
+    return value.value_or(defaultValue);
+}
+
+template int ReadSaved(SaveDatabase*, SaveTable, const std::string&, const int&);
+template float ReadSaved(SaveDatabase*, SaveTable, const std::string&, const float&);
+template double ReadSaved(SaveDatabase*, SaveTable, const std::string&, const double&);
+template std::int64_t ReadSaved(SaveDatabase*, SaveTable, const std::string&, const std::int64_t&);
+template std::string ReadSaved(SaveDatabase*, SaveTable, const std::string&, const std::string&);
+
+std::shared_ptr<SaveCoreCache> ConvertToCache(SaveDatabase& database) {
+    auto cache = std::make_shared<SaveCoreCache>();
+    cache->Init("", "");
+    bool read = true;
+    auto copy = [&](SaveTable table, const SaveDatabase::RowAction& action) {
+        if (!read) return;
+        if (auto failure = database.ForEachRow(TableName(table), action)) {
+            engine::Log::Error(fmt::format("Cannot read {}: {}", TableName(table), failure->message));
+            read = false;
+        }
+    };
+    SaveCoreCache& into = *cache;
+    copy(SaveTable::Int, [&](const std::string& name, const SaveCell& cell) {
+        if (auto value = CellToInt(cell)) into.SaveInt(name, *value);
+    });
+    copy(SaveTable::Float, [&](const std::string& name, const SaveCell& cell) {
+        if (auto value = CellToFloat(cell)) into.SaveFloat(name, *value);
+    });
+    copy(SaveTable::Long, [&](const std::string& name, const SaveCell& cell) {
+        if (auto value = CellToLong(cell)) into.SaveLong(name, *value);
+    });
+    copy(SaveTable::String, [&](const std::string& name, const SaveCell& cell) {
+        if (auto value = CellToString(cell)) into.SaveString(name, *value);
+    });
+    copy(SaveTable::NewDouble, [&](const std::string& name, const SaveCell& cell) {
+        if (auto value = CellToDouble(cell)) into.SaveDouble(name, *value);
+    });
+    return read ? cache : nullptr;
+}
+
+void ClearTables(SaveDatabase& database) {
+    auto failure = database.DropTables();
+    if (!failure) failure = database.CreateTables();
+    if (failure) engine::Log::Error("Cannot clear the save database: " + failure->message);
+}
+
+void WriteDeleteTag(const std::string& tagFileName) {
+    AtomicFile::TryWrite(PersistentPath(tagFileName), "1");
+    engine::Log::Error(fmt::format("存档将在 Editor 接下来的{}次运行游戏时删除", 1));
+}
+
+SaveBytes ReadRawFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        engine::Log::Error("Cannot read the save file " + path);
+        return {};
+    }
+    return SaveBytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void CopyDatabaseFile(const std::string& from, const std::string& to) {
+    std::error_code error;
+    if (from == to || !std::filesystem::exists(from, error)) return;
+    // A journal left beside the target belongs to the file being replaced.
+    std::filesystem::remove(to + "-journal", error);
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) engine::Log::Error("Cannot copy " + from + " to " + to + ": " + error.message());
+}
+
+}  // namespace Ridgefell::SqliteStoreParts
