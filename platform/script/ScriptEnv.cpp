@@ -103,7 +103,8 @@ ScriptEnv::ScriptEnv(std::shared_ptr<ModuleLoader> loader, int debuggerPort)
     token_->context = JSGlobalContextCreate(nullptr);
     token_->index = NextIndex();
     Environments()[token_->context] = this;
-    if (debuggerPort_ >= 0) JSGlobalContextSetInspectable(token_->context, true);
+    // Only a debug start may be inspected.
+    JSGlobalContextSetInspectable(token_->context, debuggerPort_ >= 0);
     nativeRoot_ = ScriptValue(token_, JSObjectMake(token_->context, nullptr, nullptr));
     InstallGlobals();
 }
