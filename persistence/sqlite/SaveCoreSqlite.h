@@ -8,18 +8,13 @@
 #include <string>
 
 #include "persistence/core/SaveCore.h"
+#include "persistence/sqlite/SaveTables.h"
 
 namespace Ridgefell {
 
-class SaveCoreSqlite : public SaveCore {
+class SaveCoreSqlite : public SaveCore, public SqliteTableNames {
 public:
-    static constexpr const char* __savesOfInt = "savesOfInt";
-    static constexpr const char* __savesOfFloat = "savesOfFloat";
-    static constexpr const char* __savesOfDouble = "savesOfDouble";
     static constexpr const char* __savesOfDoubleType = "REAL";
-    static constexpr const char* __savesOfNewDouble = "savesOfNewDouble";
-    static constexpr const char* __savesOfLong = "savesOfLong";
-    static constexpr const char* __savesOfString = "savesOfString";
 
     std::string savefileName = "savefile_game.db";
     std::string savefileDeleteTag = "savefile_game_remove.txt";

@@ -11,14 +11,8 @@
 
 namespace Ridgefell {
 
-class SaveCoreSqliteSingleThread : public SaveCore {
+class SaveCoreSqliteSingleThread : public SaveCore, public SqliteTableNames {
 public:
-    static constexpr const char* __savesOfInt = "savesOfInt";
-    static constexpr const char* __savesOfFloat = "savesOfFloat";
-    static constexpr const char* __savesOfDouble = "savesOfDouble";
-    static constexpr const char* __savesOfNewDouble = "savesOfNewDouble";
-    static constexpr const char* __savesOfLong = "savesOfLong";
-    static constexpr const char* __savesOfString = "savesOfString";
 
     std::string savefileName = "savefile_game.db";
     std::string savefileDeleteTag = "savefile_game_remove.txt";

@@ -21,6 +21,16 @@ inline constexpr std::array<std::string_view, SaveTableCount> tableValTypes{"INT
 inline constexpr std::string_view LegacyDoubleTable = "savesOfDouble";
 inline constexpr std::string_view LegacyDoubleType = "REAL";
 
+// The table names as the SQLite stores offer them.
+struct SqliteTableNames {
+    static constexpr const char* __savesOfInt = "savesOfInt";
+    static constexpr const char* __savesOfFloat = "savesOfFloat";
+    static constexpr const char* __savesOfDouble = "savesOfDouble";
+    static constexpr const char* __savesOfNewDouble = "savesOfNewDouble";
+    static constexpr const char* __savesOfLong = "savesOfLong";
+    static constexpr const char* __savesOfString = "savesOfString";
+};
+
 constexpr std::string_view TableName(SaveTable table) { return tableNames[static_cast<std::size_t>(table)]; }
 
 }  // namespace Ridgefell
