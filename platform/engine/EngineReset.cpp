@@ -4,6 +4,7 @@
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/ComponentRegistry.h"
 #include "platform/engine/detail/DestroyQueue.h"
@@ -24,6 +25,7 @@ void ResetEngine() {
     detail::DestroyQueue::Instance().Clear();
     Time::Restart(std::make_shared<SteadyFrameClock>());
     LayerMask::ResetLayers();
+    Screen::Reset();
 }
 
 }  // namespace engine
