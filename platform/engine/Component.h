@@ -30,6 +30,7 @@ public:
     // Enabled and its object active in the hierarchy: the component is running.
     bool isActiveAndEnabled() const { return running_; }
 
+    // The owning object; set once attached, so not available in the constructor.
     SceneObject& sceneObject() const { return *sceneObject_; }
     Transform& transform() const;
     // The name and tag are those of the scene object.
