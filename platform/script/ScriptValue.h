@@ -31,7 +31,6 @@ public:
     bool IsLive() const { return value_ && env_ && !env_->disposed; }
     JSContextRef Context() const { return env_ ? env_->context : nullptr; }
     JSValueRef Value() const { return value_; }
-    std::uint32_t EnvironmentIndex() const { return env_ ? env_->index : 0; }
 
     // The value read as T; T's default when the value is not live.
     template <class T>
