@@ -66,6 +66,8 @@ HttpTransfer::~HttpTransfer() {
 void HttpTransfer::SetBody(const HttpHeaders& headers) {
     switch (body_.BodyKind) {
         case HttpBody::Kind::MultipartForm:
+            // A multipart body needs at least one part; no fields is an empty body.
+            if (body_.Fields.empty()) break;
             mime_ = curl_mime_init(easy_);
             for (const auto& field : body_.Fields) {
                 curl_mimepart* part = curl_mime_addpart(mime_);

@@ -27,7 +27,7 @@ struct HttpBody {
 
     // Raw bytes, sent with `contentType` unless the headers name a Content-Type of their own.
     static HttpBody Raw(std::vector<std::uint8_t> bytes, std::string contentType = "application/octet-stream");
-    // Form fields as multipart/form-data.
+    // Form fields as multipart/form-data; without fields the body is empty.
     static HttpBody Multipart(std::vector<HttpFormField> fields);
     // Form fields as application/x-www-form-urlencoded.
     static HttpBody UrlEncoded(std::vector<HttpFormField> fields);

@@ -112,6 +112,7 @@ TEST_F(HttpClientTest, PostSendsFormFieldsInEitherEncoding) {
         {HttpBody::Multipart(fields), "multipart pid=a b&c=d/é platform=0 |"},
         {HttpBody::UrlEncoded(fields),
          "application/x-www-form-urlencoded pid=a b&c=d/é platform=0 |platform=0&pid=a%20b%26c%3Dd%2F%C3%A9"},
+        {HttpBody::Multipart({}), "application/x-www-form-urlencoded |"},
         {HttpBody{}, "application/x-www-form-urlencoded |"},
     };
     for (const auto& [body, expected] : cases) {
