@@ -7,6 +7,11 @@
 
 #include "foundations/crypto/Bytes.h"
 #include "foundations/crypto/CipherTransform.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace Vostra {
 
@@ -74,6 +79,35 @@ public:
     static std::string EncryptDouble(double value);
     static double DecryptDouble(const std::string& value, const CipherTransformPtr& decryptor);
     static double DecryptDouble(const std::string& value);
+
+    // Composite values travel as text: each component in the current culture's general form
+    // with 7 significant digits, joined by ","; bounds are "centre;size". Text with the wrong
+    // number of parts logs a warning and yields the zero value; a part that is not a number
+    // raises FormatError.
+    static std::string EncryptColor(const engine::Color& value, const CipherTransformPtr& encryptor);
+    static std::string EncryptColor(const engine::Color& value);
+    static engine::Color DecryptColor(const std::string& value, const CipherTransformPtr& decryptor);
+    static engine::Color DecryptColor(const std::string& value);
+
+    static std::string EncryptVector2(const engine::Vector2& value, const CipherTransformPtr& encryptor);
+    static std::string EncryptVector2(const engine::Vector2& value);
+    static engine::Vector2 DecryptVector2(const std::string& value, const CipherTransformPtr& decryptor);
+    static engine::Vector2 DecryptVector2(const std::string& value);
+
+    static std::string EncryptVector3(const engine::Vector3& value, const CipherTransformPtr& encryptor);
+    static std::string EncryptVector3(const engine::Vector3& value);
+    static engine::Vector3 DecryptVector3(const std::string& value, const CipherTransformPtr& decryptor);
+    static engine::Vector3 DecryptVector3(const std::string& value);
+
+    static std::string EncryptRect(const engine::Rect& value, const CipherTransformPtr& encryptor);
+    static std::string EncryptRect(const engine::Rect& value);
+    static engine::Rect DecryptRect(const std::string& value, const CipherTransformPtr& decryptor);
+    static engine::Rect DecryptRect(const std::string& value);
+
+    static std::string EncryptBounds(const engine::Bounds& value, const CipherTransformPtr& encryptor);
+    static std::string EncryptBounds(const engine::Bounds& value);
+    static engine::Bounds DecryptBounds(const std::string& value, const CipherTransformPtr& decryptor);
+    static engine::Bounds DecryptBounds(const std::string& value);
 
     // AES text cipher: key = PBKDF2-HMAC-SHA-1 (1000 iterations) of the password and salt,
     // `keySize` bytes; AES-CBC from the 16 bytes of `rgbIV`; zero padding when encrypting,
