@@ -1,0 +1,22 @@
+#pragma once
+// Command-line options of the headless game.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+    int frames = 600;                    // frames to run before stopping (0: until a quit request)
+    float frameSeconds = 1.0f / 60.0f;   // fixed length of one frame
+    std::string dataFolder = "persistent";  // the player's persistent data
+    bool help = false;
+};
+
+// The parsed options, or nothing with `error` set when an argument is not understood.
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments,
+                                       std::string& error);
+std::string HelpText();
+
+}  // namespace app
