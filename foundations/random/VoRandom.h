@@ -1,19 +1,21 @@
 #pragma once
 // Static draws on the engine's shared random source (main thread only): an index picked by
 // chance weights, coins and signs, values near a centre, shuffled ranges, points in boxes and
-// on grids, and list elements taken or chosen.
+// on grids, and list elements taken or chosen. A scene component without fields or instance
+// behaviour.
 
 #include <cstddef>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 
-class VoRandom {
+class VoRandom : public engine::Component {
 public:
     // Lays the chances end to end and rolls a distance in [0, total): the index whose interval
     // holds it, or -1 when there is none (a total that is not positive; then nothing is drawn

@@ -1,13 +1,15 @@
 #pragma once
-// Whole-day counts against a stored local tick count, for the scripts.
+// Whole-day counts against a stored local tick count, for the scripts. A scene component
+// without fields or instance behaviour.
 
 #include <cstdint>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/DateTime.h"
 
 namespace Ridgefell {
 
-class TimeUtil {
+class TimeUtil : public engine::Component {
 public:
     // Ticks of the current local date-time.
     static std::int64_t GetTicks();
