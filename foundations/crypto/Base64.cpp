@@ -1,6 +1,7 @@
 #include "foundations/crypto/Base64.h"
 
 #include <array>
+#include <cstring>
 
 #include <openssl/evp.h>
 
@@ -23,16 +24,20 @@ constexpr std::array<bool, 256> MakeAlphabetTable() {
 
 constexpr std::array<bool, 256> kAlphabet = MakeAlphabetTable();
 
-// EVP_DecodeBlock alone is lenient (it skips surrounding whitespace and takes '=' anywhere),
-// so the text is checked first.
+// EVP_DecodeBlock rejects every character outside the alphabet inside the text, but it trims
+// whitespace and line ends at both ends and takes '=' anywhere as zero bits. So the ends and
+// the place of the padding are checked here; the rest is left to it.
 std::size_t CheckedPaddingLength(std::string_view text) {
     if (text.size() % 4 != 0) throw FormatError(std::string(kInvalidText));
+    if (text.empty()) return 0;
     std::size_t padding = 0;
-    if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
-    bool valid = true;
+    if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
     const std::size_t body = text.size() - padding;
-    for (std::size_t i = 0; i < body; ++i) valid &= kAlphabet[static_cast<unsigned char>(text[i])];
-    if (!valid) throw FormatError(std::string(kInvalidText));
+    const bool endsValid = kAlphabet[static_cast<unsigned char>(text.front())] &&
+                           kAlphabet[static_cast<unsigned char>(text[body - 1])];
+    if (!endsValid || std::memchr(text.data(), '=', body) != nullptr) {
+        throw FormatError(std::string(kInvalidText));
+    }
     return padding;
 }
 

@@ -1,15 +1,13 @@
 #include "foundations/crypto/SaveHelper.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include "foundations/crypto/Base64.h"
 #include "foundations/crypto/BuiltInKeys.h"
 #include "foundations/crypto/CipherTransform.h"
 #include "foundations/crypto/PlainBytes.h"
 #include "foundations/io/AtomicFile.h"
+#include "foundations/io/WholeFile.h"
 #include "foundations/text/TextEncoding.h"
 
 namespace Ridgefell {
@@ -20,13 +18,6 @@ Vostra::CipherTransform EcbTransform(Vostra::CipherDirection direction, const st
                                    Vostra::ToBytes(key));
 }
 
-std::string ReadAllText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::system_error(errno, std::generic_category(), "Cannot open " + path);
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) throw std::system_error(errno, std::generic_category(), "Cannot read " + path);
-    return TextEncoding::DecodeText(bytes, "UTF-8");
-}
 
 }  // namespace
 
@@ -73,7 +64,7 @@ void SaveHelper::SaveData(const std::string& fileName, const nlohmann::json& pOb
 
 std::optional<nlohmann::json> SaveHelper::LoadData(const std::string& str, bool isFile) {
     if (isFile && !IsFileExist(str)) return std::nullopt;
-    const std::string encrypted = isFile ? ReadAllText(str) : str;
+    const std::string encrypted = isFile ? TextEncoding::DecodeText(WholeFile::Read(str), "UTF-8") : str;
     return DeserializeObject(RijndaelDecrypt(encrypted, M_KEY));
 }
 

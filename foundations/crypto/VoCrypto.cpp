@@ -1,10 +1,7 @@
 #include "foundations/crypto/VoCrypto.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
-#include <system_error>
 
 #include "foundations/crypto/BuiltInKeys.h"
 #include "foundations/crypto/Base64.h"
@@ -13,6 +10,7 @@
 #include "foundations/crypto/Hex.h"
 #include "foundations/crypto/PlainBytes.h"
 #include "foundations/hooks/ServiceHooks.h"
+#include "foundations/io/WholeFile.h"
 #include "foundations/text/TextEncoding.h"
 
 namespace Vostra {
@@ -75,15 +73,7 @@ std::string VoCrypto::MD5(const Bytes& inputBytes) { return Hex::Lower(Digests::
 std::string VoCrypto::MD5FromFilePath(const std::string& filePath) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(filePath, error)) return "";
-    std::ifstream file(filePath, std::ios::binary);  // read-only: a digest changes nothing
-    if (!file) {
-        throw std::system_error(errno, std::generic_category(), "Cannot open " + filePath);
-    }
-    const std::string contents{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        throw std::system_error(errno, std::generic_category(), "Cannot read " + filePath);
-    }
-    return Hex::Lower(Digests::Md5(contents));
+    return Hex::Lower(Digests::Md5(Ridgefell::WholeFile::Read(filePath)));  // read-only
 }
 
 std::string VoCrypto::SHA256(const std::string& input, const std::string& /*key*/) {

@@ -1,28 +1,14 @@
 #include "foundations/csv/CSVLoader.h"
 
-#include <cerrno>
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <system_error>
 
 #include "foundations/csv/CsvErrors.h"
 #include "foundations/csv/CsvRecordRules.h"
+#include "foundations/io/WholeFile.h"
 #include "foundations/text/TextEncoding.h"
 
 namespace Ridgefell {
-namespace {
-
-std::string ReadAllBytes(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) throw std::system_error(errno, std::generic_category(), "Cannot open " + fileName);
-    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) throw std::system_error(errno, std::generic_category(), "Cannot read " + fileName);
-    return bytes;
-}
-
-}  // namespace
-
 // Lines end at CR, LF or CR LF; the line end is not part of the line.
 bool CSVLoader::TextReader::ReadLine(std::string_view& line) {
     if (position >= text.size()) return false;
@@ -37,10 +23,13 @@ bool CSVLoader::TextReader::ReadLine(std::string_view& line) {
 }
 
 void CSVLoader::ReadFile(const std::string& fileName, const std::string& encoding) {
-    TextReader reader{TextEncoding::DecodeText(ReadAllBytes(fileName), encoding), 0};
+    TextReader reader{TextEncoding::DecodeText(WholeFile::Read(fileName), encoding), 0};
     inStream = std::move(reader);
     table.emplace();
-    while (readCSVNextRecord()) table->push_back(std::move(*vContent));
+    // Each row takes the record's cells at their exact count; the cell list keeps its capacity.
+    while (readCSVNextRecord()) {
+        table->emplace_back(std::make_move_iterator(vContent->begin()), std::make_move_iterator(vContent->end()));
+    }
     inStream.reset();
 }
 

@@ -12,19 +12,26 @@ bool Contains(std::string_view text, char c) {
     return !text.empty() && std::memchr(text.data(), c, text.size()) != nullptr;
 }
 
-// The text with every doubled quote, taken left to right, replaced by `with`.
-std::string ReplaceDoubledQuotes(std::string_view text, std::string_view with) {
+// The text with every occurrence of `pattern` (which begins with a quote), taken left to right,
+// replaced by `with`.
+std::string ReplaceQuotePattern(std::string_view text, std::string_view pattern, std::string_view with) {
     std::string result;
     result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == kQuote && i + 1 < text.size() && text[i + 1] == kQuote) {
-            result += with;
-            ++i;
-        } else {
-            result += text[i];
+    for (std::size_t i = 0;;) {
+        const std::size_t quote = text.find(kQuote, i);
+        if (quote == std::string_view::npos) {
+            result += text.substr(i);
+            return result;
         }
+        result += text.substr(i, quote - i);
+        const bool matches = text.substr(quote, pattern.size()) == pattern;
+        result += matches ? with : std::string_view(&kQuote, 1);
+        i = quote + (matches ? pattern.size() : 1);
     }
-    return result;
+}
+
+std::string ReplaceDoubledQuotes(std::string_view text, std::string_view with) {
+    return ReplaceQuotePattern(text, "\"\"", with);
 }
 
 // Runs of consecutive quotes: removing the doubled quotes leaves one quote of each odd run.
@@ -86,15 +93,7 @@ bool IsComplete(std::string_view record) {
         if (last == 0) return false;
         // Quote, comma, quote sequences are closed neighbours; the last quote left opens a
         // field when a comma comes before it.
-        std::string y;
-        y.reserve(x.size());
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            if (x.compare(i, 3, "\",\"") == 0) {
-                i += 2;
-            } else {
-                y += x[i];
-            }
-        }
+        const std::string y = ReplaceQuotePattern(x, "\",\"", "");
         const std::size_t m = y.rfind(kQuote);
         if (m == std::string::npos) return true;
         return m != 0 && y[m - 1] != ',';

@@ -44,6 +44,22 @@ public:
 
     // Converts all of the input; an invalid or incomplete sequence becomes `replacement` and the
     // conversion goes on `skip` bytes later.
+    // Whether the whole input converts without an invalid or incomplete sequence; the output
+    // goes to a small scratch buffer and is dropped.
+    bool Accepts(std::string_view input) {
+        char scratch[64 * 1024];
+        char* in = const_cast<char*>(input.data());
+        std::size_t inLeft = input.size();
+        while (inLeft > 0) {
+            char* out = scratch;
+            std::size_t outLeft = sizeof scratch;
+            if (iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     std::string Run(std::string_view input, std::string_view replacement, std::size_t skip) {
         std::string output(input.size() * 2 + 16, '\0');
         char* in = const_cast<char*>(input.data());
@@ -77,15 +93,21 @@ private:
     iconv_t handle_;
 };
 
+bool IsValidUtf8(std::string_view bytes) {
+    if (IsAscii(bytes)) return true;
+    Converter validator("UTF-8", "UTF-8");
+    return validator.Accepts(bytes);
+}
+
 }  // namespace
 
 std::string ToUtf8(std::string_view bytes, const std::string& encoding) {
-    if (IsUtf8Name(encoding) && IsAscii(bytes)) return std::string(bytes);
+    if (IsUtf8Name(encoding) && IsValidUtf8(bytes)) return std::string(bytes);
     Converter converter("UTF-8", encoding.c_str());
     return converter.Run(bytes, kReplacementUtf8, CodeUnitSize(encoding));
 }
 
-std::string DecodeText(std::string_view bytes, const std::string& encoding) {
+std::string DecodeText(std::string bytes, const std::string& encoding) {
     struct Mark {
         std::string_view bytes;
         const char* encoding;
@@ -98,10 +120,20 @@ std::string DecodeText(std::string_view bytes, const std::string& encoding) {
         {std::string_view("\xFF\xFE", 2), "UTF-16LE"},
         {std::string_view("\xFE\xFF", 2), "UTF-16BE"},
     };
+    std::string_view view(bytes);
+    std::string textEncoding = encoding;
     for (const Mark& mark : kMarks) {
-        if (bytes.starts_with(mark.bytes)) return ToUtf8(bytes.substr(mark.bytes.size()), mark.encoding);
+        if (view.starts_with(mark.bytes)) {
+            view.remove_prefix(mark.bytes.size());
+            textEncoding = mark.encoding;
+            break;
+        }
     }
-    return ToUtf8(bytes, encoding);
+    if (IsUtf8Name(textEncoding) && IsValidUtf8(view)) {
+        bytes.erase(0, bytes.size() - view.size());  // valid already: only the mark goes
+        return bytes;
+    }
+    return ToUtf8(view, textEncoding);
 }
 
 std::u16string Utf8ToUtf16(std::string_view text) {

@@ -13,7 +13,7 @@ std::string ToUtf8(std::string_view bytes, const std::string& encoding);
 
 // A text file's bytes to UTF-8: a byte-order mark at the start (UTF-8, UTF-16 or UTF-32, either
 // byte order) takes precedence over `encoding` and is dropped.
-std::string DecodeText(std::string_view bytes, const std::string& encoding);
+std::string DecodeText(std::string bytes, const std::string& encoding);
 
 // UTF-8 text as 16-bit code units and back (an unpaired surrogate becomes U+FFFD).
 std::u16string Utf8ToUtf16(std::string_view text);
