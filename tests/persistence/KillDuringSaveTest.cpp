@@ -68,11 +68,14 @@ TEST_F(KillDuringSaveTest, EverySaveThatReturnedSurvivesAKill) {
         while (read(pipeEnds[0], &done, sizeof done) == sizeof done) acknowledged[KeyOf(done)] = done;
         close(pipeEnds[0]);
 
-        // A value may also be one save newer than acknowledged: the kill can land after the
-        // write but before the report.
+        // A value may also be newer than acknowledged: a kill after the writes but before the
+        // report leaves a save unacknowledged, and that can happen to several generations of a
+        // key in a row (the next child goes on from the saved counter). So a stored value must be
+        // the acknowledged one or a later save of the same key, never an older one.
         auto survived = [&](const std::string& key, int value) {
-            int expected = acknowledged.count(key) ? acknowledged[key] : -1;
-            return value == expected || value == expected + KeyCount || (expected == -1 && value >= 0 && value < KeyCount);
+            const auto found = acknowledged.find(key);
+            if (found == acknowledged.end()) return value == -1 || KeyOf(value) == key;
+            return value >= found->second && KeyOf(value) == key;
         };
         engine::SettingsStore::CloseShared();
         VoPrefs::Init();
