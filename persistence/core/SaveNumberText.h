@@ -1,6 +1,7 @@
 #pragma once
-// The number texts of the save stores: the SQLite tables hold invariant text, the settings
-// store's long and double entries hold text in the current culture.
+// The number texts of the save stores, in the engine's culture number text: the SQLite tables
+// hold invariant text, the settings store's long and double entries hold text in the current
+// culture.
 
 #include <cstdint>
 #include <optional>
@@ -9,7 +10,8 @@
 
 namespace Ridgefell::SaveNumberText {
 
-// Invariant: decimal digits, floats with 7 and doubles with 15 significant digits.
+// Invariant: decimal digits, floats with 7 and doubles with 15 significant digits in the
+// general form ("1.5E-05", "NaN").
 std::string Invariant(std::int64_t value);
 std::string Invariant(float value);
 std::string Invariant(double value);
