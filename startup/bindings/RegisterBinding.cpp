@@ -1,0 +1,35 @@
+#include "startup/bindings/RegisterBinding.h"
+
+namespace bindings {
+
+std::string MemberKey(const std::string& name, bool isStatic, MemberKind kind) {
+    if (kind == MemberKind::Constructor) return ".ctor";
+    return isStatic ? name + "_static" : name;
+}
+
+script::NativeClassSpec ClassSpecOf(const std::string& path, script::TypeTag tag, const RegisterInfo& info) {
+    script::NativeClassSpec spec;
+    spec.path = path;
+    spec.tag = tag;
+    for (const auto& [key, member] : info.members) {
+        switch (member.kind) {
+        case MemberKind::Constructor:
+            spec.constructor = member.constructor;
+            break;
+        case MemberKind::Method:
+            (member.isStatic ? spec.staticMethods : spec.methods).push_back({member.name, member.method});
+            break;
+        case MemberKind::Property:
+            (member.isStatic ? spec.staticProperties : spec.properties)
+                .push_back({member.name, member.getter, member.setter});
+            break;
+        }
+    }
+    return spec;
+}
+
+bool RegisterBinding(script::ScriptEnv& env, const std::string& path, script::TypeTag tag, const RegisterInfo& info) {
+    return env.RegisterClass(ClassSpecOf(path, tag, info));
+}
+
+}  // namespace bindings

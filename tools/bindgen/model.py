@@ -1,0 +1,294 @@
+"""Reads the exposed types' C++ declarations with libclang into binding models.
+
+Members of a type, in declaration order (a name declared in a class hides the same name of
+its bases, as in C++):
+- public constructors (not copy or move; the implicit default one when none is declared and
+  the class is not abstract);
+- public methods, static and instance, overloads of one name together; operators and
+  templates are left out;
+- properties: a public method whose name starts with a lower-case letter, with no parameters
+  and a result, is the getter of a property of that name; a one-parameter `void Set<Name>(T)`
+  of the same kind is its setter;
+- fields: public data members; static ones too; const and constexpr ones are read-only.
+A member whose types have no script form is left out; so are trailing defaulted parameters
+from the first one without a script form on.
+"""
+
+import os
+import sys
+
+sys.path.append("/usr/lib/python3/dist-packages")
+import clang.cindex as ci  # noqa: E402
+
+LIBCLANG = "/usr/lib/llvm-14/lib/libclang.so.1"
+
+K = ci.CursorKind
+T = ci.TypeKind
+
+NUMBERS = {T.BOOL, T.INT, T.UINT, T.FLOAT, T.DOUBLE, T.LONG, T.ULONG}
+
+
+class Param:
+    def __init__(self, name, spelling, ref, has_default):
+        self.name = name
+        self.spelling = spelling  # the declared type, fully qualified
+        self.ref = ref            # out or ref parameter
+        self.has_default = has_default
+
+
+class Method:
+    def __init__(self, name, is_static, is_const, result, params, min_args, max_args):
+        self.name = name
+        self.is_static = is_static
+        self.is_const = is_const
+        self.result = result      # None for void
+        self.params = params
+        self.min_args = min_args
+        self.max_args = max_args
+
+
+class Property:
+    def __init__(self, name, is_static, spelling, field, getter, setter):
+        self.name = name
+        self.is_static = is_static
+        self.spelling = spelling
+        self.field = field        # data member (else accessor functions)
+        self.getter = getter      # expression text or None
+        self.setter = setter      # C++ name of the setter function, "=" for a data member, or None
+
+
+class TypeModel:
+    def __init__(self, cxx, path):
+        self.cxx = cxx
+        self.path = path
+        self.constructors = []
+        self.methods = []         # in declaration order
+        self.properties = []
+
+
+def parse(headers, repo, extra_args=()):
+    ci.Config.set_library_file(os.environ.get("RIDGEFELL_LIBCLANG", LIBCLANG))
+    source = "".join('#include "%s"\n' % h for h in headers)
+    args = ["-x", "c++", "-std=c++20", "-I" + repo] + list(extra_args)
+    tu = ci.Index.create().parse("bindgen_input.cpp", args=args, unsaved_files=[("bindgen_input.cpp", source)],
+                                 options=ci.TranslationUnit.PARSE_SKIP_FUNCTION_BODIES)
+    errors = [d for d in tu.diagnostics if d.severity >= ci.Diagnostic.Error]
+    if errors:
+        raise SystemExit("bindgen: cannot parse the exposed headers:\n" + "\n".join(str(d) for d in errors))
+    return tu
+
+
+def included_files(tu):
+    return sorted({os.path.realpath(i.include.name) for i in tu.get_includes()})
+
+
+def qualified(cursor):
+    parts = []
+    while cursor and cursor.kind != K.TRANSLATION_UNIT:
+        if cursor.spelling:
+            parts.append(cursor.spelling)
+        cursor = cursor.semantic_parent
+    return "::".join(reversed(parts))
+
+
+def find_classes(tu, names):
+    wanted = set(names)
+    found = {}
+
+    def walk(cursor):
+        for child in cursor.get_children():
+            if child.kind == K.NAMESPACE:
+                walk(child)
+            elif child.kind in (K.CLASS_DECL, K.STRUCT_DECL) and child.is_definition():
+                name = qualified(child)
+                if name in wanted and name not in found:
+                    found[name] = child
+                walk(child)
+
+    walk(tu.cursor)
+    missing = wanted - set(found)
+    if missing:
+        raise SystemExit("bindgen: exposed types not declared in the listed headers: " + ", ".join(sorted(missing)))
+    return found
+
+
+class Types:
+    """Which C++ types have a script form, given the set of exposed types."""
+
+    def __init__(self, exposed):
+        self.exposed = exposed
+
+    def spelling(self, t):
+        return t.get_canonical().spelling
+
+    def record_name(self, t):
+        return qualified(t.get_canonical().get_declaration())
+
+    def value_ok(self, t, inward):
+        """A type passed by value (or const reference); inward: from script to native."""
+        c = t.get_canonical()
+        if c.kind in NUMBERS or c.kind == T.ENUM:
+            return True
+        if c.kind == T.POINTER:
+            pointee = c.get_pointee()
+            return not inward and pointee.kind == T.VOID and pointee.is_const_qualified()
+        if c.kind != T.RECORD:
+            return False
+        name = self.record_name(c)
+        if name in self.exposed:
+            return True
+        args = [c.get_template_argument_type(i) for i in range(c.get_num_template_arguments())]
+        if name in ("std::basic_string", "std::__cxx11::basic_string", "std::basic_string_view"):
+            return args and args[0].get_canonical().kind == T.CHAR_S
+        if name == "std::vector":
+            return bool(args) and self.value_ok(args[0], inward)
+        if name == "std::shared_ptr":
+            return bool(args) and self.record_name(args[0]) in self.exposed
+        if name == "std::function" and args and args[0].kind == T.FUNCTIONPROTO:
+            proto = args[0]
+            result_ok = proto.get_result().kind == T.VOID or self.value_ok(proto.get_result(), not inward)
+            return result_ok and all(self.param_ok(a, not inward) for a in proto.argument_types())
+        return False
+
+    def param_ok(self, t, inward=True):
+        c = t.get_canonical()
+        if c.kind == T.LVALUEREFERENCE:
+            pointee = c.get_pointee()
+            return self.value_ok(pointee, inward)
+        if c.kind == T.RVALUEREFERENCE:
+            return self.value_ok(c.get_pointee(), inward)
+        return self.value_ok(c, inward)
+
+    def result_ok(self, t):
+        c = t.get_canonical()
+        if c.kind == T.VOID:
+            return True
+        if c.kind in (T.LVALUEREFERENCE, T.RVALUEREFERENCE):
+            return self.value_ok(c.get_pointee(), False)
+        return self.value_ok(c, False)
+
+    @staticmethod
+    def is_ref(t):
+        c = t.get_canonical()
+        return c.kind == T.LVALUEREFERENCE and not c.get_pointee().is_const_qualified()
+
+
+def has_default(param_cursor):
+    return any(tok.spelling == "=" for tok in param_cursor.get_tokens())
+
+
+def is_deleted(cursor):
+    tokens = [tok.spelling for tok in cursor.get_tokens()]
+    return any(a == "=" and b == "delete" for a, b in zip(tokens, tokens[1:]))
+
+
+def read_method(cursor, types):
+    params = []
+    for arg in cursor.get_arguments():
+        if not types.param_ok(arg.type):
+            break
+        params.append(Param(arg.spelling, types.spelling(arg.type), Types.is_ref(arg.type), has_default(arg)))
+    total = len(list(cursor.get_arguments()))
+    if len(params) < total and not has_default(list(cursor.get_arguments())[len(params)]):
+        return None
+    required = sum(1 for p in params if not p.has_default)
+    is_ctor = cursor.kind == K.CONSTRUCTOR
+    result = None
+    if not is_ctor:
+        rt = cursor.result_type
+        if not types.result_ok(rt):
+            return None
+        if rt.get_canonical().kind != T.VOID:
+            result = types.spelling(rt)
+    return Method(cursor.spelling, cursor.is_static_method(), cursor.is_const_method(), result, params,
+                  required, len(params))
+
+
+def class_members(cursor):
+    """Public members of the class and of its public bases that it does not hide."""
+    own = [c for c in cursor.get_children() if c.access_specifier == ci.AccessSpecifier.PUBLIC]
+    names = {c.spelling for c in own}
+    members = list(own)
+    for base in cursor.get_children():
+        if base.kind == K.CXX_BASE_SPECIFIER and base.access_specifier == ci.AccessSpecifier.PUBLIC:
+            decl = base.type.get_canonical().get_declaration()
+            if decl.kind in (K.CLASS_DECL, K.STRUCT_DECL) and not qualified(decl).startswith("std::"):
+                members += [m for m in class_members(decl) if m.spelling not in names
+                            and m.kind != K.CONSTRUCTOR]
+    return members
+
+
+def nested_name(cursor):
+    """The name inside its namespace: "TweenFuns_Sine" for Ridgefell::TweenFuns::Sine."""
+    parts = []
+    while cursor.kind in (K.CLASS_DECL, K.STRUCT_DECL):
+        parts.append(cursor.spelling)
+        cursor = cursor.semantic_parent
+    return "_".join(reversed(parts))
+
+
+def read_type(cxx, path, cursor, types):
+    model = TypeModel(cxx, path)
+    model.short = nested_name(cursor)
+    model.name = cursor.spelling
+    members = class_members(cursor)
+    methods = []
+    declared_ctor = False
+    for m in members:
+        if m.kind == K.CONSTRUCTOR:
+            declared_ctor = True
+            if m.is_copy_constructor() or m.is_move_constructor() or is_deleted(m):
+                continue
+            ctor = read_method(m, types)
+            if ctor:
+                model.constructors.append(ctor)
+        elif m.kind == K.CXX_METHOD and not m.spelling.startswith("operator") and not is_deleted(m):
+            method = read_method(m, types)
+            if method:
+                methods.append(method)
+        elif m.kind == K.FIELD_DECL and types.value_ok(m.type, True):
+            writable = not m.type.is_const_qualified()
+            model.properties.append(Property(m.spelling, False, types.spelling(m.type), True, m.spelling,
+                                             "=" if writable else None))
+        elif m.kind == K.VAR_DECL and types.value_ok(m.type, True):
+            writable = not m.type.is_const_qualified() and not any(
+                t.spelling == "constexpr" for t in m.get_tokens())
+            model.properties.append(Property(m.spelling, True, types.spelling(m.type), True, m.spelling,
+                                             "=" if writable else None))
+    if not declared_ctor and not cursor.is_abstract_record():
+        model.constructors.append(Method(cursor.spelling, False, False, None, [], 0, 0))
+    if cursor.is_abstract_record():
+        model.constructors = []
+
+    by_name = {}
+    for m in methods:
+        by_name.setdefault((m.name, m.is_static), []).append(m)
+    used_setters = set()
+    for m in methods:
+        group = by_name[(m.name, m.is_static)]
+        if m.name[:1].islower() and m.max_args == 0 and m.result and len(group) == 1:
+            setter_name = "Set" + m.name[0].upper() + m.name[1:]
+            setters = by_name.get((setter_name, m.is_static), [])
+            setter = None
+            if len(setters) == 1 and setters[0].max_args == 1 and setters[0].min_args == 1 \
+                    and setters[0].result is None and not setters[0].params[0].ref:
+                setter = setter_name
+                used_setters.add((setter_name, m.is_static))
+            model.properties.append(Property(m.name, m.is_static, m.result, False, m.name + "()", setter))
+    property_names = {(p.name, p.is_static) for p in model.properties if not p.field}
+    model.methods = [m for m in methods if (m.name, m.is_static) not in property_names
+                     and (m.name, m.is_static) not in used_setters]
+    return model
+
+
+def read_models(entries, repo, extra_args=()):
+    """entries: (cxx name, script path, header) in list order."""
+    headers = []
+    for _, _, header in entries:
+        if header not in headers:
+            headers.append(header)
+    tu = parse(headers, repo, extra_args)
+    classes = find_classes(tu, [e[0] for e in entries])
+    types = Types({e[0] for e in entries})
+    models = [read_type(cxx, path, classes[cxx], types) for cxx, path, _ in entries]
+    return models, included_files(tu)
