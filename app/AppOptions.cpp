@@ -28,6 +28,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
             }
         } else if (argument == "--data" && hasValue) {
             options.dataFolder = arguments[++i];
+        } else if (argument == "--game" && hasValue) {
+            options.gameFolder = arguments[++i];
+        } else if (argument == "--editor-resource-mode") {
+            options.editorResourceMode = true;
         } else {
             error = "unknown or incomplete option: " + argument;
             return std::nullopt;
@@ -41,6 +45,9 @@ std::string HelpText() {
            "Runs the game headless at a fixed step of 1/60 s per frame.\n"
            "  --frames N   stop after N frames (default 600; 0 runs until the game quits)\n"
            "  --data DIR   folder of the player's persistent data (default ./persistent)\n"
+           "  --game DIR   folder of the shipped scene and asset files (default ./game)\n"
+           "  --editor-resource-mode\n"
+           "               load assets from the project: no base archive, version check or update\n"
            "  --help       show this text\n";
 }
 

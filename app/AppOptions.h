@@ -11,6 +11,8 @@ struct AppOptions {
     int frames = 600;                    // frames to run before stopping (0: until a quit request)
     float frameSeconds = 1.0f / 60.0f;   // fixed length of one frame
     std::string dataFolder = "persistent";  // the player's persistent data
+    std::string gameFolder = "game";        // the shipped scene and asset files
+    bool editorResourceMode = false;        // load assets from the project, skipping the packs
     bool help = false;
 };
 

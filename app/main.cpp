@@ -1,16 +1,11 @@
-// The headless game: starts the engine, loads the launch scene and runs frames at a fixed step
-// until the frame count is reached or the game asks to quit.
+// The headless game: parses the options and runs the game (GameRun.h).
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/FrameDriver.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/settings/SettingsStore.h"
+#include "app/GameRun.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -23,20 +18,5 @@ int main(int argc, char** argv) {
         std::fputs(app::HelpText().c_str(), stdout);
         return 0;
     }
-
-    engine::ApplicationInfo info;
-    info.persistentDataPath = options->dataFolder;
-    engine::Application::Configure(info);
-
-    engine::SceneManager::LoadScene("Launch");
-    engine::FrameDriver driver;
-    int frame = 0;
-    while ((options->frames == 0 || frame < options->frames) &&
-           !engine::Application::QuitRequested()) {
-        driver.Step(options->frameSeconds);
-        ++frame;
-    }
-    engine::SettingsStore::CloseShared();
-    engine::Log::Info("ridgefell: ran " + std::to_string(frame) + " frames");
-    return 0;
+    return app::RunGame(*options);
 }

@@ -18,6 +18,11 @@ bool& QuitFlag() {
     return flag;
 }
 
+bool& RestartFlag() {
+    static bool flag = false;
+    return flag;
+}
+
 void EnsureFolder(const std::string& path) {
     if (path.empty()) return;
     std::error_code error;
@@ -37,5 +42,12 @@ void Application::Configure(ApplicationInfo info) {
 void Application::Quit() { QuitFlag() = true; }
 bool Application::QuitRequested() { return QuitFlag(); }
 void Application::ClearQuitRequest() { QuitFlag() = false; }
+
+void Application::Restart() {
+    Log::Info("Application restart requested");
+    RestartFlag() = true;
+}
+bool Application::RestartRequested() { return RestartFlag(); }
+void Application::ClearRestartRequest() { RestartFlag() = false; }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Application facts (folders, names, version, platform) and the quit request.
+// Application facts (folders, names, version, platform), the quit request and the restart request.
 
 #include <string>
 
@@ -34,6 +34,11 @@ public:
     static void Quit();
     static bool QuitRequested();
     static void ClearQuitRequest();
+
+    // Asks the platform to start the application afresh (ending this run); recorded and logged.
+    static void Restart();
+    static bool RestartRequested();
+    static void ClearRestartRequest();
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/engine/EngineReset.h"
 
 #include "platform/engine/FrameClock.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -26,6 +27,7 @@ void ResetEngine() {
     Time::Restart(std::make_shared<SteadyFrameClock>());
     LayerMask::ResetLayers();
     Screen::Reset();
+    Input::Reset();
 }
 
 }  // namespace engine

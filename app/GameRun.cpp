@@ -1,0 +1,45 @@
+#include "app/GameRun.h"
+
+#include <string>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/FrameDriver.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/framework/components/BaseComponent.h"
+#include "platform/framework/scenefile/SceneFile.h"
+#include "platform/settings/SettingsStore.h"
+#include "services/analytics/AnalyticsMessageQueue.h"
+#include "services/hooks/InstallServiceHooks.h"
+#include "startup/launch/LaunchTypes.h"
+
+namespace app {
+
+int RunGame(const AppOptions& options) {
+    engine::ApplicationInfo info;
+    info.persistentDataPath = options.dataFolder;
+    info.dataPath = options.gameFolder;
+    engine::Application::Configure(info);
+    Ridgefell::InstallServiceHooks();
+    Ridgefell::RegisterLaunchTypes();
+
+    const auto scene = framework::SceneFile::Load(kLaunchScene);
+    if (!scene) return 1;
+    if (options.editorResourceMode)
+        if (const auto base = framework::GetFrameworkComponent<framework::BaseComponent>())
+            base->SetEditorResourceMode(true);
+
+    engine::FrameDriver driver;
+    int frame = 0;
+    while ((options.frames == 0 || frame < options.frames) && !engine::Application::QuitRequested()) {
+        driver.Step(options.frameSeconds);
+        Ridgefell::AnalyticsMessageQueue::Instance().SendNext();
+        ++frame;
+    }
+    engine::SceneManager::UnloadScene(scene);
+    engine::SettingsStore::CloseShared();
+    engine::Log::Info("ridgefell: ran " + std::to_string(frame) + " frames");
+    return 0;
+}
+
+}  // namespace app

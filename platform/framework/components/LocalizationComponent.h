@@ -1,0 +1,25 @@
+#pragma once
+// The framework's localisation component: a dictionary of texts by key. A dictionary is a JSON
+// object whose members are the keys and whose string values are the texts.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/framework/components/FrameworkComponent.h"
+
+namespace framework {
+
+class LocalizationComponent : public FrameworkComponent {
+public:
+    // Adds the dictionary's texts (a key already known keeps its text, with a warning). False,
+    // adding nothing, when the text is not such a JSON object.
+    bool ParseData(std::string_view dictionaryText);
+    // The text of the key; empty when the key is unknown.
+    std::string GetString(const std::string& key) const;
+
+private:
+    std::unordered_map<std::string, std::string> dictionary_;
+};
+
+}  // namespace framework

@@ -1,0 +1,23 @@
+#pragma once
+// The framework's JSON reader: a record of type T read from JSON text through T's from_json,
+// which reads members by name. Text that is not a JSON object, or whose members do not fit T,
+// gives no record.
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+
+namespace framework {
+
+template <class T>
+std::optional<T> ReadJsonRecord(std::string_view text) {
+    const auto document = nlohmann::json::parse(text, nullptr, false);
+    if (!document.is_object()) return std::nullopt;
+    try {
+        return document.get<T>();
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace framework

@@ -1,0 +1,110 @@
+#include "platform/framework/scenefile/SceneFields.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/framework/FrameworkLog.h"
+
+namespace framework {
+
+SceneFields::SceneFields(const nlohmann::json& fields, const SceneObjectPaths& objects, std::string owner)
+    : fields_(fields), objects_(objects), owner_(std::move(owner)) {}
+
+void SceneFields::Read(const std::string& name, bool& field) const {
+    if (const auto* member = Member(name)) {
+        if (member->is_boolean()) field = member->get<bool>();
+        else WrongKind(name, "a bool");
+    }
+}
+
+void SceneFields::Read(const std::string& name, int& field) const {
+    if (const auto* member = Member(name)) {
+        if (member->is_number_integer() && *member >= INT32_MIN && *member <= INT32_MAX) field = member->get<int>();
+        else WrongKind(name, "an int");
+    }
+}
+
+void SceneFields::Read(const std::string& name, float& field) const {
+    if (const auto* member = Member(name)) {
+        if (member->is_number()) field = member->get<float>();
+        else WrongKind(name, "a number");
+    }
+}
+
+void SceneFields::Read(const std::string& name, std::string& field) const {
+    if (const auto* member = Member(name)) {
+        if (member->is_string()) field = member->get<std::string>();
+        else WrongKind(name, "a text");
+    }
+}
+
+void SceneFields::Read(const std::string& name, std::vector<std::string>& field) const {
+    const auto* member = Member(name);
+    if (!member) return;
+    const bool texts = member->is_array() &&
+                       std::all_of(member->begin(), member->end(), [](const nlohmann::json& item) { return item.is_string(); });
+    if (texts) field = member->get<std::vector<std::string>>();
+    else WrongKind(name, "a list of texts");
+}
+
+void SceneFields::Read(const std::string& name, engine::Handle<engine::SceneObject>& field) const {
+    const auto* member = Member(name);
+    std::string path;
+    if (!member || !ReferencePath(name, *member, "$object", "an object reference", path)) return;
+    if (member->is_null()) {
+        field = {};
+        return;
+    }
+    const auto found = objects_.find(path);
+    if (found == objects_.end()) {
+        FrameworkLog::Warning("Field '" + name + "' of '" + owner_ + "' names the object '" + path +
+                              "', which the scene does not have.");
+        return;
+    }
+    field = found->second;
+}
+
+void SceneFields::Read(const std::string& name, std::shared_ptr<const AssetDocument>& field) const {
+    ReadAsset(name, field, [](const std::string& path) { return AssetFiles::Load(path); });
+}
+
+void SceneFields::Read(const std::string& name, std::shared_ptr<const TextAsset>& field) const {
+    ReadAsset(name, field, [](const std::string& path) { return AssetFiles::LoadText(path); });
+}
+
+template <class Asset, class Loader>
+void SceneFields::ReadAsset(const std::string& name, std::shared_ptr<const Asset>& field, Loader load) const {
+    const auto* member = Member(name);
+    std::string path;
+    if (!member || !ReferencePath(name, *member, "$asset", "an asset reference", path)) return;
+    if (member->is_null()) {
+        field = nullptr;
+        return;
+    }
+    field = load(path);
+    if (!field)
+        FrameworkLog::Warning("Field '" + name + "' of '" + owner_ + "' names the asset '" + path + "', which is missing.");
+}
+
+const nlohmann::json* SceneFields::Member(const std::string& name) const {
+    const auto found = fields_.find(name);
+    return found == fields_.end() ? nullptr : &*found;
+}
+
+bool SceneFields::ReferencePath(const std::string& name, const nlohmann::json& member, const char* kind,
+                                const char* description, std::string& path) const {
+    if (member.is_null()) return true;
+    const auto target = member.is_object() && member.size() == 1 ? member.find(kind) : member.end();
+    if (target == member.end() || !target->is_string()) {
+        WrongKind(name, description);
+        return false;
+    }
+    path = target->get<std::string>();
+    return true;
+}
+
+void SceneFields::WrongKind(const std::string& name, const char* kind) const {
+    FrameworkLog::Warning("Field '" + name + "' of '" + owner_ + "' is not " + kind + "; it keeps its default.");
+}
+
+}  // namespace framework

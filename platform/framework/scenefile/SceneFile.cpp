@@ -1,0 +1,107 @@
+#include "platform/framework/scenefile/SceneFile.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/framework/FrameworkLog.h"
+#include "platform/framework/scenefile/AssetFiles.h"
+#include "platform/framework/scenefile/EditorFields.h"
+#include "platform/framework/scenefile/SceneFields.h"
+#include "platform/framework/scenefile/SceneTypeRegistry.h"
+
+namespace framework {
+namespace {
+
+using nlohmann::json;
+
+bool IsListOf(const json& object, const char* member, bool (*valid)(const json&)) {
+    const auto list = object.find(member);
+    if (list == object.end()) return true;
+    return list->is_array() && std::all_of(list->begin(), list->end(), valid);
+}
+
+bool IsComponent(const json& component) {
+    if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) return false;
+    const auto fields = component.find("fields");
+    return fields == component.end() || fields->is_object();
+}
+
+bool IsObject(const json& object) {
+    if (!object.is_object() || !object.contains("name") || !object["name"].is_string()) return false;
+    const auto active = object.find("active");
+    if (active != object.end() && !active->is_boolean()) return false;
+    return IsListOf(object, "components", IsComponent) && IsListOf(object, "children", IsObject);
+}
+
+const json& ListOf(const json& object, const char* member) {
+    static const json empty = json::array();
+    const auto list = object.find(member);
+    return list == object.end() ? empty : *list;
+}
+
+// Builds a scene from its file in two passes, so that fields may refer to any object.
+class SceneBuilder {
+public:
+    explicit SceneBuilder(const json& objects) : objects_(objects) {}
+
+    void Build(engine::Scene& scene) {
+        for (const auto& object : objects_) CreateObject(object, scene.CreateObject(object["name"].get<std::string>()), "");
+        for (const auto& [object, data] : created_) AddComponents(*object, *data);
+        for (const auto& [object, data] : created_)
+            if (!data->value("active", true)) object->SetActive(false);
+    }
+
+private:
+    void CreateObject(const json& data, const engine::Handle<engine::SceneObject>& object, const std::string& parentPath) {
+        const std::string path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
+        paths_.emplace(path, object);
+        created_.emplace_back(object, &data);
+        for (const auto& child : ListOf(data, "children")) {
+            auto childObject = engine::SceneObject::Create(child["name"].get<std::string>());
+            childObject->transform().SetParent(&object->transform(), false);
+            CreateObject(child, childObject, path);
+        }
+    }
+
+    void AddComponents(engine::SceneObject& object, const json& data) {
+        for (const auto& component : ListOf(data, "components")) {
+            const auto type = component["type"].get<std::string>();
+            auto added = SceneTypeRegistry::AddComponent(object, type);
+            if (!added) {
+                FrameworkLog::Error("Scene object '" + object.name() + "' names the unknown component type '" + type + "'.");
+                continue;
+            }
+            if (auto* editable = dynamic_cast<EditorFields*>(added.get())) {
+                static const json none = json::object();
+                const auto fields = component.find("fields");
+                editable->ReadEditorFields(SceneFields(fields == component.end() ? none : *fields, paths_,
+                                                       object.name() + "/" + type));
+            }
+        }
+    }
+
+    const json& objects_;
+    SceneObjectPaths paths_;
+    std::vector<std::pair<engine::Handle<engine::SceneObject>, const json*>> created_;
+};
+
+}  // namespace
+
+engine::Handle<engine::Scene> SceneFile::Load(const std::string& assetPath, engine::LoadSceneMode mode) {
+    const auto document = AssetFiles::Load(assetPath, "Scene");
+    if (!document) {
+        FrameworkLog::Error("Scene '" + assetPath + "' can not be found in '" + AssetFiles::FilePath(assetPath) + "'.");
+        return {};
+    }
+    if (!IsListOf(document->fields, "objects", IsObject)) {
+        FrameworkLog::Error("Scene '" + assetPath + "' is malformed.");
+        return {};
+    }
+    SceneBuilder builder(ListOf(document->fields, "objects"));
+    const std::string name = std::filesystem::path(assetPath).stem().string();
+    return engine::SceneManager::LoadScene(name, mode, [&](engine::Scene& scene) { builder.Build(scene); });
+}
+
+}  // namespace framework

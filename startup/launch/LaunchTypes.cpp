@@ -1,0 +1,28 @@
+#include "startup/launch/LaunchTypes.h"
+
+#include "platform/framework/procedure/ProcedureRegistry.h"
+#include "platform/framework/scenefile/SceneTypeRegistry.h"
+#include "services/scene/ServicesSceneTypes.h"
+#include "startup/entry/GameEntry.h"
+#include "startup/launch/Launcher.h"
+#include "startup/procedures/ProcedureEmpty.h"
+#include "startup/procedures/ProcedureLaunch.h"
+
+namespace Ridgefell {
+
+void RegisterLaunchTypes() {
+    framework::RegisterFrameworkSceneTypes();
+    RegisterServicesSceneTypes();
+
+    using framework::SceneTypeRegistry;
+    SceneTypeRegistry::Register<GameEntry>();
+    SceneTypeRegistry::Register<BuiltinDataComponent>();
+    SceneTypeRegistry::Register<ApplicationEventComponent>();
+    SceneTypeRegistry::Register<PanelLoader>();
+    SceneTypeRegistry::Register<Demo1::Runtime::Launcher>();
+
+    framework::ProcedureRegistry::Register<ProcedureLaunch>();
+    framework::ProcedureRegistry::Register<ProcedureEmpty>();
+}
+
+}  // namespace Ridgefell
