@@ -6,4 +6,5 @@ set(RIDGEFELL_DEBUG_PASSWORD "Wq8rTz3KpL5vXn2MhJ7cBd4FgS9aYe6UoRi1NtQw0ZxCvBm8Pl
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/DebugPassword.h.in
                ${PROJECT_BINARY_DIR}/generated/startup/procedures/DebugPassword.h @ONLY)
-target_include_directories(startup PRIVATE ${PROJECT_BINARY_DIR}/generated)
+# Public: the tests read the password the build was made with.
+target_include_directories(startup PUBLIC ${PROJECT_BINARY_DIR}/generated)

@@ -1,0 +1,51 @@
+#include "tests/startup/launch/LaunchFixture.h"
+
+#include <filesystem>
+
+#include "persistence/prefs/VoPrefs.h"
+#include "platform/engine/Lifetime.h"
+
+namespace launch_testing {
+namespace {
+
+class LaunchProcedureTest : public LaunchTest {};
+
+TEST_F(LaunchProcedureTest, EnterRunsEveryStepAndTheFirstUpdateHandsOver) {
+    machine.Start("Ridgefell::ProcedureLaunch");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "---------------- ProcedureLaunch ................"));
+    EXPECT_EQ(sdk::SocialNetworkSdk::InitCount(), 1);
+    EXPECT_EQ(sdk::DesignEventSdk::InitializeCount(), 1);
+    EXPECT_TRUE(std::filesystem::exists(Persistent("savefile_version.txt")));  // the preference store is open
+    Ridgefell::VoPrefs::SaveInt("Coins", 5);
+    EXPECT_EQ(Ridgefell::VoPrefs::GetInt("Coins", 0), 5);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "UserCategoryManager.Init"));
+    SendAnalytics();
+    ASSERT_EQ(analytics->events().size(), 1u);
+    EXPECT_EQ(analytics->events()[0].name, "EnterGame");
+
+    EXPECT_EQ(unzipEntered, 0);
+    machine.Update(0.02f, 0.02f);
+    EXPECT_EQ(unzipEntered, 1);
+    EXPECT_EQ(tsEnvEntered, 0);
+    EXPECT_EQ(machine.CurrentProcedureName(), kUnzipBaseFile);
+}
+
+TEST_F(LaunchProcedureTest, EditorResourceModeGoesStraightToTheScriptLaunch) {
+    base->SetEditorResourceMode(true);
+    machine.Start("Ridgefell::ProcedureLaunch");
+    machine.Update(0.02f, 0.02f);
+    EXPECT_EQ(tsEnvEntered, 1);
+    EXPECT_EQ(unzipEntered, 0);
+    EXPECT_EQ(machine.CurrentProcedureName(), kLaunchTsEnv);
+}
+
+TEST_F(LaunchProcedureTest, WithoutSegmentationTheLaunchStillCompletes) {
+    engine::DestroyImmediate(segmentation);
+    machine.Start("Ridgefell::ProcedureLaunch");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UserCategoryManager is missing"));
+    SendAnalytics();
+    EXPECT_EQ(analytics->events().size(), 1u);
+}
+
+}  // namespace
+}  // namespace launch_testing
