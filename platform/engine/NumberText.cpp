@@ -1,9 +1,13 @@
 #include "platform/engine/NumberText.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -151,42 +155,118 @@ std::string RoundTrip(T value, int minimumMaxDigits, const Culture& culture) {
     return GeneralLayout(number, maxDigits, culture);
 }
 
-// Groups integer digits from the right: each size in turn, the last one repeating; a size
-// of 0 leaves the remaining digits ungrouped.
-std::string Grouped(const std::string& integer, const Culture& culture) {
-    std::vector<std::size_t> cuts;  // group starts, counted from the right
-    std::size_t covered = 0;
-    std::size_t sizeIndex = 0;
-    while (!culture.groupSizes.empty()) {
-        const int size = culture.groupSizes[sizeIndex];
-        if (size <= 0) break;
-        covered += static_cast<std::size_t>(size);
-        if (covered >= integer.size()) break;
-        cuts.push_back(covered);
-        if (sizeIndex + 1 < culture.groupSizes.size()) ++sizeIndex;
-    }
-    std::string text;
-    std::size_t start = 0;
-    for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
-        const std::size_t end = integer.size() - *cut;
-        text += integer.substr(start, end - start) + culture.groupSeparator;
-        start = end;
-    }
-    return text + integer.substr(start);
+// True when rounding |value| to `decimals` fraction digits meets an exact half: the lowest set
+// bit of the value is worth 2^-(decimals + 1), so its decimal expansion has exactly
+// decimals + 1 fraction digits and the last one is a 5.
+bool IsHalfway(double value, int decimals) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biasedExponent != 0) mantissa |= std::uint64_t{1} << 52;
+    if (mantissa == 0) return false;
+    const int lowestBit = std::max(biasedExponent, 1) - 1075 + std::countr_zero(mantissa);
+    return lowestBit == -(decimals + 1);
 }
 
-DecimalDigits RoundedToDecimals(double value, int decimals) {
-    DecimalDigits number = ExactDigits(value);
-    RoundToDigitCount(number, number.scale + decimals);
-    return number;
+// The longest fixed text of a double (309 integer digits), its point, one digit more for an
+// exact half and a place in front for its carry; the fraction digits come on top.
+constexpr std::size_t FixedTextRoom = 312;
+
+// |value| in the invariant fixed form with exactly `decimals` fraction digits ("1234.57"),
+// rounded half away from zero. Written into `buffer` when it has room, else into `spill`.
+std::string_view FixedDigits(double value, int decimals, std::span<char> buffer,
+                             std::string& spill) {
+    const std::size_t room = FixedTextRoom + static_cast<std::size_t>(decimals);
+    if (buffer.size() < room) {
+        spill.resize(room);
+        buffer = spill;
+    }
+    // to_chars rounds to nearest, but an exact half to even: write the half's digits
+    // exactly and round them up by hand.
+    const bool halfway = IsHalfway(value, decimals);
+    char* const first = buffer.data() + 1;
+    char* end = std::to_chars(first, buffer.data() + buffer.size(), std::fabs(value),
+                              std::chars_format::fixed, halfway ? decimals + 1 : decimals)
+                    .ptr;
+    if (!halfway) return {first, end};
+    end -= decimals > 0 ? 1 : 2;  // the 5, and the point before it when no fraction stays
+    for (char* digit = end - 1;; --digit) {
+        if (digit < first) {
+            *digit = '1';
+            return {digit, end};
+        }
+        if (*digit == '9') {
+            *digit = '0';
+        } else if (*digit != '.') {
+            ++*digit;
+            return {first, end};
+        }
+    }
+}
+
+// Where the culture's group separators fall in `digitCount` integer digits: group sizes apply
+// from the right, the last one repeating; a size of 0 leaves the remaining digits ungrouped.
+struct Grouping {
+    std::size_t separators = 0;
+    std::size_t leadingDigits = 0;  // before the first separator
+};
+
+Grouping GroupingOf(std::size_t digitCount, const std::vector<int>& groupSizes) {
+    Grouping grouping{0, digitCount};
+    for (std::size_t sizeIndex = 0; !groupSizes.empty();) {
+        const int size = groupSizes[sizeIndex];
+        if (size <= 0 || static_cast<std::size_t>(size) >= grouping.leadingDigits) break;
+        grouping.leadingDigits -= static_cast<std::size_t>(size);
+        ++grouping.separators;
+        if (sizeIndex + 1 < groupSizes.size()) ++sizeIndex;
+    }
+    return grouping;
+}
+
+// The fixed form in the culture's symbols, its integer digits grouped when `grouped`.
+std::string FixedForm(double value, int decimals, bool grouped, const Culture& culture) {
+    if (const std::string* symbol = SpecialSymbol(value, culture)) return *symbol;
+    decimals = std::max(decimals, 0);
+    std::array<char, 400> buffer;
+    std::string spill;
+    const std::string_view digits = FixedDigits(value, decimals, buffer, spill);
+    const std::size_t fractionDigits = static_cast<std::size_t>(decimals);
+    const std::string_view integer =
+        digits.substr(0, digits.size() - (decimals > 0 ? fractionDigits + 1 : 0));
+    const std::string_view sign = std::signbit(value) ? culture.negativeSign : std::string_view();
+    const Grouping grouping =
+        grouped ? GroupingOf(integer.size(), culture.groupSizes) : Grouping{0, integer.size()};
+
+    std::string text;
+    text.reserve(sign.size() + integer.size() +
+                 grouping.separators * culture.groupSeparator.size() +
+                 (decimals > 0 ? culture.decimalSeparator.size() + fractionDigits : 0));
+    text += sign;
+    text += integer.substr(0, grouping.leadingDigits);
+    // Groups from the left: the separator after the first digits is the one counted last.
+    std::size_t next = grouping.leadingDigits;
+    for (std::size_t separator = grouping.separators; separator > 0; --separator) {
+        const std::size_t sizeIndex = std::min(separator, culture.groupSizes.size()) - 1;
+        const auto size = static_cast<std::size_t>(culture.groupSizes[sizeIndex]);
+        text += culture.groupSeparator;
+        text += integer.substr(next, size);
+        next += size;
+    }
+    if (decimals > 0) {
+        text += culture.decimalSeparator;
+        text += digits.substr(digits.size() - fractionDigits);
+    }
+    return text;
 }
 
 template <typename T>
 std::string IntegerText(T value, const Culture& culture) {
     char buffer[24];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    if (value < 0) return culture.negativeSign + std::string(buffer + 1, end);
-    return std::string(buffer, end);
+    const bool negative = value < 0;
+    std::string text(negative ? culture.negativeSign : std::string_view());
+    text.append(buffer + (negative ? 1 : 0), end);  // without to_chars' own minus
+    return text;
 }
 
 }  // namespace
@@ -209,21 +289,11 @@ std::string NumberText::FormatRoundTrip(double value, const Culture& culture) {
 }
 
 std::string NumberText::FormatFixed(double value, int decimals, const Culture& culture) {
-    if (const std::string* symbol = SpecialSymbol(value, culture)) return *symbol;
-    decimals = std::max(decimals, 0);
-    const DecimalDigits number = RoundedToDecimals(value, decimals);
-    std::string text = Sign(number, culture) + IntegerPart(number);
-    if (decimals > 0) text += culture.decimalSeparator + FractionPart(number, decimals);
-    return text;
+    return FixedForm(value, decimals, false, culture);
 }
 
 std::string NumberText::FormatNumber(double value, int decimals, const Culture& culture) {
-    if (const std::string* symbol = SpecialSymbol(value, culture)) return *symbol;
-    decimals = std::max(decimals, 0);
-    const DecimalDigits number = RoundedToDecimals(value, decimals);
-    std::string text = Sign(number, culture) + Grouped(IntegerPart(number), culture);
-    if (decimals > 0) text += culture.decimalSeparator + FractionPart(number, decimals);
-    return text;
+    return FixedForm(value, decimals, true, culture);
 }
 
 std::string NumberText::FormatInteger(std::int32_t value, const Culture& culture) {

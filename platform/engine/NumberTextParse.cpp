@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "platform/engine/NumberText.h"
 
@@ -54,17 +55,15 @@ template <typename T>
 bool ParseInteger(std::string_view text, T& result, const Culture& culture) {
     text = Trimmed(text);
     const bool negative = TakeSign(text, culture);
-    if (text.empty()) return false;
-    for (const char c : text) {
-        if (!IsDigit(c)) return false;
-    }
-    // Digits are read as the negative value first so that the type's minimum fits.
-    std::string digits = negative ? "-" : "";
-    digits.append(text);
-    T value{};
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return false;
-    result = value;
+    // The digits are read unsigned so that the type's minimum, one beyond its maximum, fits.
+    using Magnitude = std::make_unsigned_t<T>;
+    Magnitude magnitude{};
+    const char* const end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, magnitude);
+    if (error != std::errc() || last != end) return false;
+    const Magnitude limit = static_cast<Magnitude>(std::numeric_limits<T>::max()) + Magnitude{negative};
+    if (magnitude > limit) return false;
+    result = static_cast<T>(negative ? Magnitude{0} - magnitude : magnitude);
     return true;
 }
 
@@ -145,9 +144,33 @@ std::optional<InvariantNumber> ToInvariant(std::string_view text, const Culture&
     return number;
 }
 
+bool HasInvariantNumberSymbols(const Culture& culture) {
+    return culture.decimalSeparator == "." && culture.groupSeparator == "," &&
+           culture.negativeSign == "-" && culture.positiveSign == "+";
+}
+
+// The common case without a copy: a culture with the invariant symbols and a text without
+// group separators, which from_chars reads as it stands. False, result alone, for anything
+// else, including values out of range.
+template <typename T>
+bool ReadDirectly(std::string_view text, T& result, const Culture& culture) {
+    if (!HasInvariantNumberSymbols(culture)) return false;
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    // from_chars would also take a second minus and the words inf and nan.
+    if (text.empty() || !(IsDigit(text.front()) || text.front() == '.')) return false;
+    T value{};
+    const char* const end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (error != std::errc() || last != end) return false;
+    result = negative ? -value : value;
+    return true;
+}
+
 template <typename T>
 bool ParseFloating(std::string_view text, T& result, const Culture& culture) {
     text = Trimmed(text);
+    if (ReadDirectly(text, result, culture)) return true;
     const std::optional<InvariantNumber> number = ToInvariant(text, culture);
     if (!number) {
         const std::optional<T> special = SpecialValue<T>(text, culture);
