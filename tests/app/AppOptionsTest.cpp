@@ -6,10 +6,14 @@ using app::ParseOptions;
 
 TEST(AppOptions, ReadsFramesDataAndHelp) {
     std::string error;
-    auto options = ParseOptions({"--frames", "30", "--data", "/tmp/park"}, error);
+    auto options = ParseOptions({"--frames", "30", "--data", "/tmp/park", "--game", "/opt/game", "--editor-resource-mode"},
+                                error);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->frames, 30);
     EXPECT_EQ(options->dataFolder, "/tmp/park");
+    EXPECT_EQ(options->gameFolder, "/opt/game");
+    EXPECT_TRUE(options->editorResourceMode);
+    EXPECT_FALSE(ParseOptions({}, error)->editorResourceMode);
     EXPECT_FALSE(options->help);
     EXPECT_TRUE(ParseOptions({"--help"}, error)->help);
     EXPECT_EQ(ParseOptions({}, error)->frames, 600);
@@ -17,7 +21,7 @@ TEST(AppOptions, ReadsFramesDataAndHelp) {
 
 TEST(AppOptions, RefusesWhatItDoesNotUnderstand) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--data"}, {"--speed", "2"}};
+        {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--data"}, {"--game"}, {"--speed", "2"}};
     for (const auto& arguments : bad) {
         std::string error;
         EXPECT_FALSE(ParseOptions(arguments, error)) << arguments.front();

@@ -28,6 +28,8 @@ public:
         const auto* held = std::get_if<std::string>(&value_);
         return held && *held == text;
     }
+    // A literal would otherwise be taken for an object's address.
+    bool Is(const char* text) const { return Is(std::string_view(text)); }
     bool IsEmpty() const { return std::holds_alternative<std::monostate>(value_); }
     bool operator==(const UserData&) const = default;
 
