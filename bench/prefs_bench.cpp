@@ -1,5 +1,7 @@
 // VoPrefs.SaveInt (one settings-store commit per save) and VoPrefs.GetInt with 10 and 100,000
 // stored keys, next to a bare SQLite upsert and commit with the same journal settings.
+// Each save waits for the disk, so compare medians of interleaved runs:
+//   prefs_bench --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -27,6 +27,10 @@ struct SettingsStore::Impl {
         values.insert_or_assign(key, std::move(value));
         pendingKeys.insert(key);
     }
+
+    // A fresh set rather than clear(): clear() keeps the bucket array that a large batch of
+    // pending keys grew, and would wipe all of it again on every later Save.
+    void ForgetPendingKeys() { decltype(pendingKeys)().swap(pendingKeys); }
 };
 
 SettingsStore::SettingsStore(std::string path) : impl_(std::make_unique<Impl>()) {
@@ -61,7 +65,7 @@ void SettingsStore::DeleteKey(const std::string& key) {
 
 void SettingsStore::DeleteAll() {
     impl_->values.clear();
-    impl_->pendingKeys.clear();
+    impl_->ForgetPendingKeys();
     impl_->pendingClear = true;
 }
 
@@ -70,7 +74,7 @@ void SettingsStore::Save() {
     // A failed write keeps its changes pending for the next Save.
     if (impl_->database && !impl_->database->Write(impl_->pendingClear, impl_->pendingKeys, impl_->values))
         return;
-    impl_->pendingKeys.clear();
+    impl_->ForgetPendingKeys();
     impl_->pendingClear = false;
 }
 
