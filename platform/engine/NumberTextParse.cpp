@@ -20,9 +20,13 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// Consumes prefix from the front of text when it is there.
+// Consumes prefix from the front of text when it is there. Compared byte by byte: signs and
+// separators are a byte or two, and most calls end at the first one.
 bool Take(std::string_view& text, std::string_view prefix) {
-    if (prefix.empty() || !text.starts_with(prefix)) return false;
+    if (prefix.empty() || text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (text[i] != prefix[i]) return false;
+    }
     text.remove_prefix(prefix.size());
     return true;
 }
@@ -144,9 +148,11 @@ std::optional<InvariantNumber> ToInvariant(std::string_view text, const Culture&
     return number;
 }
 
+bool IsSymbol(const std::string& symbol, char c) { return symbol.size() == 1 && symbol[0] == c; }
+
 bool HasInvariantNumberSymbols(const Culture& culture) {
-    return culture.decimalSeparator == "." && culture.groupSeparator == "," &&
-           culture.negativeSign == "-" && culture.positiveSign == "+";
+    return IsSymbol(culture.decimalSeparator, '.') && IsSymbol(culture.groupSeparator, ',') &&
+           IsSymbol(culture.negativeSign, '-') && IsSymbol(culture.positiveSign, '+');
 }
 
 // The common case without a copy: a culture with the invariant symbols and a text without

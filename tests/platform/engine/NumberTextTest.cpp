@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace engine {
 namespace {
@@ -132,6 +133,14 @@ TEST(NumberTextTest, FixedForm) {
                       {kNaN, 2, "NaN", "NaN"},
                       {-kInfinity, 2, "-Infinity", "-∞"},
                   });
+}
+
+TEST(NumberTextTest, FixedFormWithMoreDecimalsThanCommonTexts) {
+    EXPECT_EQ(NumberText::FormatFixed(0.5, 100), "0.5" + std::string(99, '0'));
+    // 2^-101 has 101 fraction digits, the last a 5: an exact half at 100 decimals.
+    EXPECT_EQ(NumberText::FormatNumber(-std::ldexp(1.0, -101), 100, Culture::German()),
+              "-0," + std::string(30, '0') +
+                  "3944304526105059027058642826413931148366032175545115023851394653320313");
 }
 
 TEST(NumberTextTest, NumberFormWithGroups) {
@@ -279,6 +288,33 @@ TEST(NumberTextTest, ParsesDoubles) {
             EXPECT_EQ(value, c.value) << '"' << c.text << '"';
             EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << '"' << c.text << '"';
         }
+    }
+}
+
+TEST(NumberTextTest, ParsesDoublesInCulturesCloseToTheInvariant) {
+    Culture tilde;
+    tilde.negativeSign = "~";
+    Culture apostrophe;
+    apostrophe.groupSeparator = "'";
+    struct Case {
+        const Culture& culture;
+        const char* text;
+        bool parses;
+        double value;
+    };
+    const Case cases[] = {
+        {tilde, "~1.5", true, -1.5},
+        {tilde, "-1.5", false, 0},
+        {tilde, "1e~2", true, 0.01},
+        {tilde, "1e-2", false, 0},
+        {apostrophe, "1'234.5", true, 1234.5},
+        {apostrophe, "1234.5", true, 1234.5},
+        {apostrophe, "1,234.5", false, 0},
+    };
+    for (const Case& c : cases) {
+        double value = 42;
+        EXPECT_EQ(NumberText::TryParseDouble(c.text, value, c.culture), c.parses) << c.text;
+        EXPECT_EQ(value, c.parses ? c.value : 42) << c.text;
     }
 }
 
