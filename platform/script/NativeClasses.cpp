@@ -65,16 +65,16 @@ NativeClasses::~NativeClasses() {
     }
 }
 
-bool NativeClasses::Register(JSContextRef ctx, JSObjectRef root, const NativeClassSpec& spec) {
-    const std::vector<std::string> parts = SplitPath(spec.path);
-    bool valid = spec.tag != 0 && !parts.empty();
+bool NativeClasses::Register(JSContextRef ctx, JSObjectRef root, const NativeClassSpec& classSpec) {
+    const std::vector<std::string> parts = SplitPath(classSpec.path);
+    bool valid = classSpec.tag != 0 && !parts.empty();
     for (const std::string& part : parts) valid = valid && !part.empty();
     if (!valid) {
-        engine::Log::Error("native class registration needs a type tag and a dotted path: '" + spec.path + "'");
+        engine::Log::Error("native class registration needs a type tag and a dotted path: '" + classSpec.path + "'");
         return false;
     }
-    if (entries_.count(spec.tag)) {
-        engine::Log::Error("native class already registered: " + spec.path);
+    if (entries_.count(classSpec.tag)) {
+        engine::Log::Error("native class already registered: " + classSpec.path);
         return false;
     }
 
@@ -91,13 +91,13 @@ bool NativeClasses::Register(JSContextRef ctx, JSObjectRef root, const NativeCla
     }
     JsString typeName(parts.back());
     if (JSObjectHasProperty(ctx, parent, typeName.get())) {
-        engine::Log::Error("native class path already taken: " + spec.path);
+        engine::Log::Error("native class path already taken: " + classSpec.path);
         return false;
     }
 
-    Entry entry{spec.path, spec.constructor, nullptr, nullptr};
+    Entry entry{classSpec.path, classSpec.constructor, nullptr, nullptr};
     {
-        StaticTables tables(spec.methods, spec.properties);
+        StaticTables tables(classSpec.methods, classSpec.properties);
         JSClassDefinition definition = kJSClassDefinitionEmpty;
         definition.className = parts.back().c_str();
         definition.staticFunctions = tables.functions.data();
@@ -106,18 +106,18 @@ bool NativeClasses::Register(JSContextRef ctx, JSObjectRef root, const NativeCla
         entry.instanceClass = JSClassCreate(&definition);
     }
     {
-        StaticTables tables(spec.staticMethods, spec.staticProperties);
+        StaticTables tables(classSpec.staticMethods, classSpec.staticProperties);
         JSClassDefinition definition = kJSClassDefinitionEmpty;
-        definition.className = spec.path.c_str();
+        definition.className = classSpec.path.c_str();
         definition.attributes = kJSClassAttributeNoAutomaticPrototype;
         definition.staticFunctions = tables.functions.data();
         definition.staticValues = tables.values.data();
         definition.callAsConstructor = Construct;
         entry.staticClass = JSClassCreate(&definition);
     }
-    JSObjectRef statics = JSObjectMake(ctx, entry.staticClass, PackHandle(NativeHandle{0, spec.tag}));
+    JSObjectRef statics = JSObjectMake(ctx, entry.staticClass, PackHandle(NativeHandle{0, classSpec.tag}));
     JSObjectSetProperty(ctx, parent, typeName.get(), statics, kJSPropertyAttributeDontDelete, nullptr);
-    entries_.emplace(spec.tag, entry);
+    entries_.emplace(classSpec.tag, entry);
     return true;
 }
 

@@ -15,8 +15,8 @@ public:
     NativeClasses& operator=(const NativeClasses&) = delete;
     ~NativeClasses();
 
-    // Builds the classes and puts the static side at `spec.path` below `root`.
-    bool Register(JSContextRef ctx, JSObjectRef root, const NativeClassSpec& spec);
+    // Builds the classes and puts the static side at `classSpec.path` below `root`.
+    bool Register(JSContextRef ctx, JSObjectRef root, const NativeClassSpec& classSpec);
     // A new script instance carrying `handle`; null when its tag is not registered.
     JSObjectRef MakeInstance(JSContextRef ctx, NativeHandle handle) const;
     NativeConstructor ConstructorOf(TypeTag tag) const;

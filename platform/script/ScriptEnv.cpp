@@ -195,9 +195,9 @@ JSObjectRef ScriptEnv::NativeRoot() const {
     return IsDisposed() ? nullptr : JSValueToObject(Context(), nativeRoot_.Value(), nullptr);
 }
 
-bool ScriptEnv::RegisterClass(const NativeClassSpec& spec) {
+bool ScriptEnv::RegisterClass(const NativeClassSpec& classSpec) {
     if (!CheckLive("RegisterClass")) return false;
-    return classes_.Register(Context(), NativeRoot(), spec);
+    return classes_.Register(Context(), NativeRoot(), classSpec);
 }
 
 bool ScriptEnv::RegisterReflected(const ReflectedType& type) {

@@ -56,7 +56,7 @@ public:
     std::size_t PendingTimers() const { return timers_.Count(); }
 
     // Native types: the namespace objects live below the native root (require('native')).
-    bool RegisterClass(const NativeClassSpec& spec);
+    bool RegisterClass(const NativeClassSpec& classSpec);
     // Puts `object` in the handle table for this environment.
     NativeHandle Adopt(TypeTag tag, std::shared_ptr<void> object);
     // A script instance of a registered class or reflected type for a new handle of `object`;

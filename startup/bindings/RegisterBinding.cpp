@@ -8,24 +8,24 @@ std::string MemberKey(const std::string& name, bool isStatic, MemberKind kind) {
 }
 
 script::NativeClassSpec ClassSpecOf(const std::string& path, script::TypeTag tag, const RegisterInfo& info) {
-    script::NativeClassSpec spec;
-    spec.path = path;
-    spec.tag = tag;
+    script::NativeClassSpec classSpec;
+    classSpec.path = path;
+    classSpec.tag = tag;
     for (const auto& [key, member] : info.members) {
         switch (member.kind) {
         case MemberKind::Constructor:
-            spec.constructor = member.constructor;
+            classSpec.constructor = member.constructor;
             break;
         case MemberKind::Method:
-            (member.isStatic ? spec.staticMethods : spec.methods).push_back({member.name, member.method});
+            (member.isStatic ? classSpec.staticMethods : classSpec.methods).push_back({member.name, member.method});
             break;
         case MemberKind::Property:
-            (member.isStatic ? spec.staticProperties : spec.properties)
+            (member.isStatic ? classSpec.staticProperties : classSpec.properties)
                 .push_back({member.name, member.getter, member.setter});
             break;
         }
     }
-    return spec;
+    return classSpec;
 }
 
 bool RegisterBinding(script::ScriptEnv& env, const std::string& path, script::TypeTag tag, const RegisterInfo& info) {

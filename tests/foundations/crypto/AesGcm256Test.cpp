@@ -1,4 +1,4 @@
-// AES-GCM against the GCM specification's test cases 13 and 14 (96-bit nonce) and a fixture with
+// AES-GCM against the GCM standard's test cases 13 and 14 (96-bit nonce) and a fixture with
 // a 16-byte nonce made with OpenSSL; failures answer the empty text and report to stdout.
 
 #include <gmock/gmock.h>

@@ -64,15 +64,15 @@ JSValueRef G_Version(JSContextRef ctx, JSObjectRef, JSStringRef, JSValueRef*) {
 }
 
 script::NativeClassSpec CounterSpec(std::string path = "Ridgefell.Park.Counter") {
-    script::NativeClassSpec spec;
-    spec.path = std::move(path);
-    spec.tag = script::TypeTagOf<Counter>();
-    spec.constructor = Construct;
-    spec.methods = {{"Add", M_Add}};
-    spec.staticMethods = {{"Widen", F_Widen}, {"Fail", F_Fail}};
-    spec.properties = {{"Value", G_Value, S_Value}};
-    spec.staticProperties = {{"Version", G_Version, nullptr}};
-    return spec;
+    script::NativeClassSpec classSpec;
+    classSpec.path = std::move(path);
+    classSpec.tag = script::TypeTagOf<Counter>();
+    classSpec.constructor = Construct;
+    classSpec.methods = {{"Add", M_Add}};
+    classSpec.staticMethods = {{"Widen", F_Widen}, {"Fail", F_Fail}};
+    classSpec.properties = {{"Value", G_Value, S_Value}};
+    classSpec.staticProperties = {{"Version", G_Version, nullptr}};
+    return classSpec;
 }
 
 class NativeClassTest : public ScriptFixture {
