@@ -7,11 +7,6 @@
 namespace Ridgefell {
 namespace {
 
-std::string TableDefinition(std::string_view table, std::string_view valueType) {
-    return fmt::format("create table if not exists \"{}\"(\nname TEXT NOT NULL PRIMARY KEY,\nvalue {}\n);\n",
-                       table, valueType);
-}
-
 SaveCell ColumnCell(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
         case SQLITE_INTEGER:
@@ -38,6 +33,11 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 }
 
 }  // namespace
+
+std::string SaveDatabase::TableDefinition(std::string_view table, std::string_view valueType) {
+    return fmt::format("create table if not exists \"{}\"(\nname TEXT NOT NULL PRIMARY KEY,\nvalue {}\n);\n",
+                       table, valueType);
+}
 
 std::unique_ptr<SaveDatabase> SaveDatabase::Open(const std::string& path) {
     std::unique_ptr<SaveDatabase> database(new SaveDatabase(path));

@@ -23,6 +23,8 @@ public:
     // Opens or creates the file, creates the missing tables and folds the older double table.
     // Null, after a logged error, when the file cannot be opened or its tables not created.
     static std::unique_ptr<SaveDatabase> Open(const std::string& path);
+    // The statement that creates one table of the format when it is missing.
+    static std::string TableDefinition(std::string_view table, std::string_view valueType);
 
     const std::string& path() const { return path_; }
     const void* handle() const { return connection_.get(); }
