@@ -1,7 +1,10 @@
 #pragma once
 // Script functions handed to native code as std::function of a registered shape. The
 // environment accepts only the shapes registered with it (RegisterAction / RegisterFunction);
-// any other shape converts to an empty function and logs an error.
+// any other shape converts to an empty function and logs an error. A function made from a
+// script function holds it as a DelegateCall, so that native code can still tell the script
+// function it holds (and whether its environment is alive), and a script reading the value
+// back gets the very function it stored.
 
 #include "platform/script/ScriptValue.h"
 
@@ -12,6 +15,19 @@ namespace script {
 
 bool IsShapeRegistered(JSContextRef ctx, std::type_index shape);
 void ReportUnregisteredShape(std::type_index shape);
+
+template <class R, class... A>
+struct DelegateCall {
+    Delegate delegate;
+    R operator()(A... args) const { return delegate.template Call<R>(args...); }
+};
+
+// The script function behind `function`; null when it holds none or a native function.
+template <class R, class... A>
+const Delegate* ScriptFunctionOf(const std::function<R(A...)>& function) {
+    const auto* call = function.template target<DelegateCall<R, A...>>();
+    return call ? &call->delegate : nullptr;
+}
 
 template <class R, class... A>
 struct Convert<std::function<R(A...)>> {
@@ -25,8 +41,15 @@ struct Convert<std::function<R(A...)>> {
             ReportUnregisteredShape(typeid(Function));
             return {};
         }
-        Delegate delegate = Convert<Delegate>::From(ctx, v);
-        return [delegate](A... args) -> R { return delegate.template Call<R>(args...); };
+        return DelegateCall<R, A...>{Convert<Delegate>::From(ctx, v)};
+    }
+    // The stored script function while its environment is the caller's and alive; null for an
+    // empty function and for a native one.
+    static JSValueRef To(JSContextRef ctx, const Function& function) {
+        const Delegate* delegate = ScriptFunctionOf(function);
+        if (!delegate || !delegate->IsLive() ||
+            delegate->Context() != JSContextGetGlobalContext(ctx)) return JSValueMakeNull(ctx);
+        return delegate->Value();
     }
 };
 

@@ -14,7 +14,7 @@
 #include "platform/framework/procedure/ProcedureComponent.h"
 #include "platform/framework/setting/SettingComponent.h"
 #include "platform/framework/webrequest/WebRequestComponent.h"
-#include "startup/entry/ApplicationEventComponent.h"
+#include "startup/scripthost/ApplicationEventComponent.h"
 #include "startup/entry/BuiltinDataComponent.h"
 #include "startup/entry/PanelLoader.h"
 

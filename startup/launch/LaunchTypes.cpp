@@ -7,6 +7,7 @@
 #include "startup/launch/Launcher.h"
 #include "startup/procedures/ProcedureEmpty.h"
 #include "startup/procedures/ProcedureLaunch.h"
+#include "startup/scripthost/ProcedureLaunchTsEnv.h"
 
 namespace Ridgefell {
 
@@ -23,6 +24,7 @@ void RegisterLaunchTypes() {
 
     framework::ProcedureRegistry::Register<ProcedureLaunch>();
     framework::ProcedureRegistry::Register<ProcedureEmpty>();
+    framework::ProcedureRegistry::Register<ProcedureLaunchTsEnv>();
 }
 
 }  // namespace Ridgefell

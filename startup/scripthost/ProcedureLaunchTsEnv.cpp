@@ -1,0 +1,100 @@
+#include "startup/scripthost/ProcedureLaunchTsEnv.h"
+
+#include <exception>
+#include <fmt/format.h>
+#include <utility>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/script/ScriptEnv.h"
+#include "startup/scripthost/ApplicationEvent.h"
+#include "startup/scripthost/AutoStaticCodeUsing.h"
+
+namespace Ridgefell {
+
+ProcedureLaunchTsEnv::ProcedureLaunchTsEnv() = default;
+ProcedureLaunchTsEnv::~ProcedureLaunchTsEnv() = default;
+
+void ProcedureLaunchTsEnv::OnEnter(framework::ProcedureMachine& owner) {
+    ProcedureBase::OnEnter(owner);
+    engine::Log::Error("---------------- ProcedureLaunchTsEnv ................");
+    procedureOwner = &owner;
+    _Callbacks.success = [this](const std::string& assetName, std::shared_ptr<const framework::TextAsset> asset,
+                                float duration, const framework::UserData& userData) {
+        OnLoadTsSuccess(assetName, std::move(asset), duration, userData);
+    };
+    _Callbacks.failure = [this](const std::string& assetName, const std::string& status,
+                                const std::string& errorMessage, const framework::UserData& userData) {
+        OnLoadTsFailure(assetName, status, errorMessage, userData);
+    };
+    _EnvConfig = TsEnvConfig::LoadBuiltin(_ConfigPath);
+    if (!_EnvConfig) return;
+    LoadBundle();
+}
+
+// The bundle is a text asset of the game's asset files, read in place.
+void ProcedureLaunchTsEnv::LoadBundle() {
+    const framework::UserData userData = framework::UserData::Of(this);
+    const auto asset = framework::AssetFiles::LoadText(_EnvConfig->assetBundlePath);
+    if (asset) {
+        _Callbacks.success(_EnvConfig->assetBundlePath, asset, 0.0f, userData);
+    } else {
+        _Callbacks.failure(_EnvConfig->assetBundlePath, "NotExist",
+                           "Can not load asset '" + _EnvConfig->assetBundlePath + "' as a text asset.", userData);
+    }
+}
+
+void ProcedureLaunchTsEnv::OnLoadTsSuccess(const std::string&, std::shared_ptr<const framework::TextAsset> asset,
+                                           float, const framework::UserData& userData) {
+    if (!userData.Is(this)) return;
+    LaunchEnv(std::make_shared<TsLoader>(_EnvConfig->debugDirectory, asset->text));
+}
+
+void ProcedureLaunchTsEnv::OnLoadTsFailure(const std::string&, const std::string& status,
+                                           const std::string& errorMessage, const framework::UserData& userData) {
+    if (!userData.Is(this)) return;
+    engine::Log::Error(fmt::format("加载Ts失败:{0} LoadResourceStatus:{1}", errorMessage, status));
+}
+
+void ProcedureLaunchTsEnv::LaunchEnv(std::shared_ptr<TsLoader> loader) {
+    if (!_EnvConfig) return;
+    if (_EnvConfig->debugScript && engine::Application::isEditor()) {
+        try {
+            engine::Log::Warning("---------------- 等待连接调试 ................");
+            env = std::make_unique<script::ScriptEnv>(std::move(loader), _EnvConfig->debuggerPort);
+            env->WaitDebugger([this] {
+                try {
+                    StartScripts();
+                } catch (const std::exception& error) {
+                    engine::Log::Error(std::string("debug start of the scripts failed: ") + error.what());
+                }
+            });
+        } catch (const std::exception& error) {
+            engine::Log::Error(std::string("debug start of the scripts failed: ") + error.what());
+        }
+        return;
+    }
+    env = std::make_unique<script::ScriptEnv>(std::move(loader), -1);
+    StartScripts();
+}
+
+void ProcedureLaunchTsEnv::StartScripts() {
+    StaticWrap::AutoStaticCodeUsing::AutoUsing(*env);
+    env->AddModuleSupport();
+    env->Eval(_EnvConfig->chunk, "chunk");
+}
+
+void ProcedureLaunchTsEnv::OnUpdate(framework::ProcedureMachine& owner, float elapseSeconds, float realElapseSeconds) {
+    ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
+    if (env) env->Tick();
+}
+
+void ProcedureLaunchTsEnv::OnLeave(framework::ProcedureMachine& owner, bool isShutdown) {
+    ProcedureBase::OnLeave(owner, isShutdown);
+    ApplicationEvent::Call_OnDisposeTsEnv();
+    if (env) env->Dispose();
+    env.reset();
+    engine::Log::Error("---------------- TS Env Destroy ................");
+}
+
+}  // namespace Ridgefell

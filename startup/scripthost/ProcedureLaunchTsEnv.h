@@ -1,0 +1,67 @@
+#pragma once
+// The last start-up procedure: loads the script bundle, creates the script environment with
+// the bundle's module loader, registers the callback shapes and the module support, runs the
+// start chunk, and from then on ticks the environment every frame. It never hands over; when
+// the procedures shut down it raises the scripts' teardown event and disposes the environment.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/framework/event/UserData.h"
+#include "platform/framework/procedure/ProcedureMachine.h"
+#include "platform/framework/scenefile/AssetFiles.h"
+#include "startup/procedures/ProcedureBase.h"
+#include "startup/scripthost/TsEnvConfig.h"
+#include "startup/scripthost/TsLoader.h"
+
+namespace script {
+class ScriptEnv;
+}
+
+namespace Ridgefell {
+
+class ProcedureLaunchTsEnv : public ProcedureBase {
+public:
+    // The asset-load completions handed to the resource load, with the request's user data.
+    struct LoadAssetCallbacks {
+        std::function<void(const std::string& assetName, std::shared_ptr<const framework::TextAsset> asset,
+                           float duration, const framework::UserData& userData)>
+            success;
+        std::function<void(const std::string& assetName, const std::string& status, const std::string& errorMessage,
+                           const framework::UserData& userData)>
+            failure;
+    };
+
+    ProcedureLaunchTsEnv();
+    ~ProcedureLaunchTsEnv() override;
+
+    bool UseNativeDialog() const override { return true; }
+
+    void OnEnter(framework::ProcedureMachine& owner) override;
+    void OnUpdate(framework::ProcedureMachine& owner, float elapseSeconds, float realElapseSeconds) override;
+    void OnLeave(framework::ProcedureMachine& owner, bool isShutdown) override;
+
+    // Creates and starts the environment: at once, or in the editor with script debugging on,
+    // once a debugger has attached to the configured port.
+    void LaunchEnv(std::shared_ptr<TsLoader> loader);
+
+    // The environment; null before it is created and after teardown.
+    script::ScriptEnv* Env() const { return env.get(); }
+
+private:
+    void OnLoadTsSuccess(const std::string& assetName, std::shared_ptr<const framework::TextAsset> asset,
+                         float duration, const framework::UserData& userData);
+    void OnLoadTsFailure(const std::string& assetName, const std::string& status, const std::string& errorMessage,
+                         const framework::UserData& userData);
+    void LoadBundle();
+    void StartScripts();
+
+    std::shared_ptr<const TsEnvConfig> _EnvConfig;
+    const std::string _ConfigPath = "Env/TsEnvConfig";
+    LoadAssetCallbacks _Callbacks;
+    std::unique_ptr<script::ScriptEnv> env;
+    framework::ProcedureMachine* procedureOwner = nullptr;
+};
+
+}  // namespace Ridgefell
