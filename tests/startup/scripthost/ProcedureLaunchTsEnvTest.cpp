@@ -1,0 +1,126 @@
+// The script-launch procedure: the starts (normal and debug), the bundle behind every module
+// name, the per-frame tick, the failures that leave the game without scripts, and teardown.
+
+#include "ScriptHostFixture.h"
+
+#include "startup/scripthost/ApplicationEvent.h"
+
+namespace {
+
+using scripthost_testing::ScriptHostTest;
+
+// The bundle notes each run with the module name it was loaded under, and its timer.
+constexpr const char* kRecordingBundle =
+    "globalThis.runs = (globalThis.runs || []).concat(module.id);"
+    "setTimeout(function () { globalThis.ticked = true; }, 0);";
+
+class LaunchTsEnvTest : public ScriptHostTest {
+protected:
+    void SetUp() override {
+        WriteConfig({{"assetBundlePath", scripthost_testing::kBundleAsset}});
+        WriteBundle(kRecordingBundle);
+    }
+};
+
+TEST_F(LaunchTsEnvTest, NormalStartRunsTheStartChunkOnceAndTicksEveryUpdate) {
+    Launch();
+    ASSERT_NE(Env(), nullptr);
+    EXPECT_EQ(Eval("runs.join(',')"), "bundle");
+    EXPECT_EQ(Eval("String(typeof ticked)"), "undefined");
+    Update(1);
+    EXPECT_EQ(Eval("String(ticked)"), "true");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "---------------- ProcedureLaunchTsEnv ................"));
+}
+
+TEST_F(LaunchTsEnvTest, OnlyTheEditorWithScriptDebuggingWaitsForADebugger) {
+    struct Case {
+        bool isEditor;
+        bool debugScript;
+        bool waits;
+    };
+    const Case cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("editor ") + (c.isEditor ? "yes" : "no") + ", debugScript " +
+                     (c.debugScript ? "on" : "off"));
+        Configure(c.isEditor);
+        WriteConfig({{"assetBundlePath", scripthost_testing::kBundleAsset},
+                     {"debugScript", c.debugScript},
+                     {"debuggerPort", 47913}});
+        log.Clear();
+        Launch(2);
+        ASSERT_NE(Env(), nullptr);
+        // Waiting, the environment exists but the start chunk has not run.
+        EXPECT_EQ(Eval("String(typeof runs)"), c.waits ? "undefined" : "object");
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "---------------- 等待连接调试 ................"), c.waits);
+        machine->Shutdown();
+    }
+}
+
+TEST_F(LaunchTsEnvTest, EveryModuleNameTheChunkAsksForRunsTheBundle) {
+    WriteConfig({{"assetBundlePath", scripthost_testing::kBundleAsset},
+                 {"chunk", "require('./ui/panel.mjs'); require('bundle'); require('rides/lift.cjs')"}});
+    Launch();
+    EXPECT_EQ(Eval("runs.join(',')"), "ui/panel.mjs,bundle,rides/lift.cjs");
+}
+
+TEST_F(LaunchTsEnvTest, BundleThatFailsToLoadIsLoggedAndNoEnvironmentIsMade) {
+    WriteConfig({{"assetBundlePath", "Assets/Scripts/missing.txt"}});
+    Launch(1);
+    EXPECT_EQ(Env(), nullptr);
+    const auto errors = log.Messages(engine::LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back().rfind("加载Ts失败:", 0), 0u) << errors.back();
+    EXPECT_NE(errors.back().find(" LoadResourceStatus:NotExist"), std::string::npos) << errors.back();
+}
+
+TEST_F(LaunchTsEnvTest, MissingConfigurationIsLoggedAndNoEnvironmentIsMade) {
+    std::filesystem::remove(game.path() / "Resources/Env/TsEnvConfig.json");
+    Launch(1);
+    EXPECT_EQ(Env(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Env/TsEnvConfig"));
+}
+
+// The teardown event, seen by a listener that stays for the life of the process.
+struct TeardownProbe {
+    int raised = 0;
+    bool environmentAlive = false;
+    Ridgefell::ProcedureLaunchTsEnv* procedure = nullptr;
+};
+
+TeardownProbe& Probe() {
+    static TeardownProbe probe;
+    static const bool listening = [] {
+        Ridgefell::ApplicationEvent::AddListener_OnDisposeTsEnv([] {
+            TeardownProbe& p = Probe();
+            ++p.raised;
+            p.environmentAlive = p.procedure && p.procedure->Env() && !p.procedure->Env()->IsDisposed();
+        });
+        return true;
+    }();
+    (void)listening;
+    return probe;
+}
+
+TEST_F(LaunchTsEnvTest, TeardownEventComesBeforeDisposalAndTheDestroyMessageAfter) {
+    Launch(1);
+    Probe() = {0, false, procedure};
+    const std::shared_ptr<const script::EnvironmentToken> token = Env()->Token();
+    machine->Shutdown();
+    EXPECT_EQ(Probe().raised, 1);
+    EXPECT_TRUE(Probe().environmentAlive);
+    EXPECT_TRUE(token->disposed);
+    EXPECT_EQ(procedure->Env(), nullptr);
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error).back(), "---------------- TS Env Destroy ................");
+}
+
+TEST_F(LaunchTsEnvTest, ShutdownWithoutAnEnvironmentStillRaisesTeardownAndLogs) {
+    WriteConfig({{"assetBundlePath", "Assets/Scripts/missing.txt"}});
+    Launch(1);
+    Probe() = {0, false, procedure};
+    machine->Shutdown();
+    EXPECT_EQ(Probe().raised, 1);
+    EXPECT_FALSE(Probe().environmentAlive);
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error).back(), "---------------- TS Env Destroy ................");
+}
+
+}  // namespace
