@@ -16,6 +16,11 @@ std::unordered_map<JSGlobalContextRef, ScriptEnv*>& Environments() {
     return environments;
 }
 
+ScriptEnv::CreationHook& CreationHookSlot() {
+    static ScriptEnv::CreationHook hook = nullptr;
+    return hook;
+}
+
 std::uint32_t NextIndex() {
     static std::uint32_t next = 1;
     return next++;
@@ -107,9 +112,12 @@ ScriptEnv::ScriptEnv(std::shared_ptr<ModuleLoader> loader, int debuggerPort)
     JSGlobalContextSetInspectable(token_->context, debuggerPort_ >= 0);
     nativeRoot_ = ScriptValue(token_, JSObjectMake(token_->context, nullptr, nullptr));
     InstallGlobals();
+    if (CreationHookSlot()) CreationHookSlot()(*this);
 }
 
 ScriptEnv::~ScriptEnv() { Dispose(); }
+
+void ScriptEnv::SetCreationHook(CreationHook hook) { CreationHookSlot() = hook; }
 
 ScriptEnv* ScriptEnv::Of(JSContextRef ctx) {
     if (!ctx) return nullptr;

@@ -25,6 +25,12 @@ namespace script {
 class ScriptEnv {
 public:
     using Clock = std::function<double()>;  // milliseconds, only differences matter
+    // Registrations that every environment runs at the end of its creation; one slot, filled
+    // at start-up by the binding layer (StaticWrap::BindingRegistry::InstallCreationHook).
+    using CreationHook = void (*)(ScriptEnv& env);
+
+    // Null empties the slot. Environments created before keep what they have.
+    static void SetCreationHook(CreationHook hook);
 
     // `debuggerPort` -1: no debugger.
     ScriptEnv(std::shared_ptr<ModuleLoader> loader, int debuggerPort);

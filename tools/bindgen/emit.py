@@ -194,7 +194,10 @@ def registry_header(models):
              "class BindingRegistry {", "public:"]
     lines += ["    static bindings::RegisterInfo %s();" % builder(m) for m in models]
     lines += ["", "    // Registers every exposed type with a new environment, enclosing types first.",
-              "    static void AddRegisterInfoGetters(script::ScriptEnv& env);", "};", "",
+              "    static void AddRegisterInfoGetters(script::ScriptEnv& env);",
+              "    // Makes every environment created from now on run AddRegisterInfoGetters; the",
+              "    // application calls it once at start-up, before the script environment is created.",
+              "    static void InstallCreationHook();", "};", "",
               "}  // namespace StaticWrap", ""]
     return "\n".join(lines)
 
@@ -206,7 +209,9 @@ def registry_source(models):
     for m in sorted(models, key=lambda m: m.path.count(".")):
         lines.append("    bindings::RegisterBinding(env, %s, script::TypeTagOf<%s>(), %s());"
                      % (quote(m.path), qualified(m), builder(m)))
-    lines += ["}", "", "}  // namespace StaticWrap", ""]
+    lines += ["}", "", "void BindingRegistry::InstallCreationHook() {",
+              "    script::ScriptEnv::SetCreationHook(&BindingRegistry::AddRegisterInfoGetters);", "}", "",
+              "}  // namespace StaticWrap", ""]
     return "\n".join(lines)
 
 
