@@ -13,15 +13,13 @@
 #include "startup/bridge/SlotCall.h"
 #include "startup/bridge/TSBridge.h"
 #include "startup/scripthost/AutoStaticCodeUsing.h"
+#include "tests/startup/scripthost/NoModules.h"
 
 namespace {
 
-using Ridgefell::TSBridge;
+using scripthost_testing::NoModules;
 
-struct NoModules : script::ModuleLoader {
-    bool FileExists(const std::string&) override { return false; }
-    std::string ReadFile(const std::string&, std::string&) override { return {}; }
-};
+using Ridgefell::TSBridge;
 
 class TSBridgeTest : public ::testing::Test {
 protected:

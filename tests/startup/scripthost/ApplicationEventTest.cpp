@@ -15,15 +15,13 @@
 #include "startup/scripthost/ApplicationEvent.h"
 #include "startup/scripthost/ApplicationEventComponent.h"
 #include "startup/scripthost/AutoStaticCodeUsing.h"
+#include "NoModules.h"
 
 namespace {
 
-using Ridgefell::ApplicationEvent;
+using scripthost_testing::NoModules;
 
-struct NoModules : script::ModuleLoader {
-    bool FileExists(const std::string&) override { return false; }
-    std::string ReadFile(const std::string&, std::string&) override { return {}; }
-};
+using Ridgefell::ApplicationEvent;
 
 // What the listeners of this file saw; they stay for the life of the process.
 struct Seen {

@@ -12,16 +12,14 @@
 #include "startup/scripthost/ApplicationEvent.h"
 #include "startup/scripthost/AutoStaticCodeUsing.h"
 #include "startup/scripthost/ScriptHostErrors.h"
+#include "NoModules.h"
 
 namespace {
 
+using scripthost_testing::NoModules;
+
 using StaticWrap::AutoStaticCodeUsing;
 using Ridgefell::TSBridge;
-
-struct NoModules : script::ModuleLoader {
-    bool FileExists(const std::string&) override { return false; }
-    std::string ReadFile(const std::string&, std::string&) override { return {}; }
-};
 
 class ShapesTest : public ::testing::Test {
 protected:
