@@ -19,7 +19,7 @@
 #include "services/analytics/VoAnalytics.h"
 #include "services/segmentation/UserCategoryManager.h"
 #include "startup/entry/GameEntry.h"
-#include "startup/procedures/ABTestSO.h"
+#include "startup/resource/ABTestSO.h"
 #include "startup/procedures/DebugConfig.h"
 #include "startup/procedures/DebugPassword.h"
 #include "startup/procedures/ProcedureConst.h"

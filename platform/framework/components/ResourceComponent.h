@@ -1,11 +1,4 @@
 #pragma once
-// The framework's resource component: resource packs, version lists and asset loads. Nothing
-// of it is offered yet beyond its place in the scene.
+// The framework's resource component lives with the resource module.
 
-#include "platform/framework/components/FrameworkComponent.h"
-
-namespace framework {
-
-class ResourceComponent : public FrameworkComponent {};
-
-}  // namespace framework
+#include "platform/framework/resource/ResourceComponent.h"

@@ -17,6 +17,10 @@ std::shared_ptr<const AssetDocument> AssetFiles::Load(const std::string& assetPa
     std::ifstream file(FilePath(assetPath), std::ios::binary);
     if (!file) return nullptr;
     const std::string text{std::istreambuf_iterator<char>(file), {}};
+    return Parse(assetPath, text);
+}
+
+std::shared_ptr<const AssetDocument> AssetFiles::Parse(const std::string& assetPath, std::string_view text) {
     auto fields = nlohmann::json::parse(text, nullptr, false);
     if (!fields.is_object() || !fields.contains("$type") || !fields["$type"].is_string()) {
         FrameworkLog::Warning("Asset '" + assetPath + "' is not a JSON object with a \"$type\".");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace framework {
 
@@ -31,6 +32,9 @@ public:
     // The asset, or null: silently when there is no such file, with a warning when the file is
     // not a JSON object with a text "$type".
     static std::shared_ptr<const AssetDocument> Load(const std::string& assetPath);
+    // The asset held in an asset file's text (read from a file or a resource pack), or null with
+    // a warning when the text is not a JSON object with a text "$type".
+    static std::shared_ptr<const AssetDocument> Parse(const std::string& assetPath, std::string_view text);
     // The same, null also when the asset is of another type.
     static std::shared_ptr<const AssetDocument> Load(const std::string& assetPath, const std::string& type);
     // A built-in resource by its name ("ABTestSO" is the asset "Resources/ABTestSO").

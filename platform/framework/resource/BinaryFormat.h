@@ -1,0 +1,59 @@
+#pragma once
+// The framework's binary encoding of its stored lists: ints as 7-bit groups (low group first,
+// the high bit marking that another follows), 32- and 64-bit fixed values little-endian, and
+// strings as their UTF-8 byte count in that 7-bit form followed by the bytes.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace framework {
+
+// Raised by BinaryReader on data that ends early or does not fit the encoding.
+class BinaryFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class BinaryWriter {
+public:
+    void Write7BitEncodedInt(std::int32_t value);
+    void WriteInt32(std::int32_t value);
+    void WriteInt64(std::int64_t value);
+    void WriteString(std::string_view value);
+    void WriteBytes(std::string_view bytes) { bytes_.append(bytes); }
+
+    const std::string& Bytes() const { return bytes_; }
+    std::string Take() { return std::move(bytes_); }
+
+private:
+    std::string bytes_;
+};
+
+class BinaryReader {
+public:
+    explicit BinaryReader(std::string_view bytes) : bytes_(bytes) {}
+
+    std::int32_t Read7BitEncodedInt();
+    // A 7-bit int that must not be negative (a count or an index).
+    std::size_t ReadCount();
+    // The entry count of a table: a count that the remaining bytes can hold (each entry takes
+    // at least one byte), so damaged data never asks for a huge table.
+    std::size_t ReadEntryCount();
+    std::int32_t ReadInt32();
+    std::int64_t ReadInt64();
+    std::string ReadString();
+    std::string_view ReadBytes(std::size_t count);
+
+    bool AtEnd() const { return position_ == bytes_.size(); }
+    std::size_t Position() const { return position_; }
+
+private:
+    std::uint8_t NextByte();
+
+    std::string_view bytes_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace framework
