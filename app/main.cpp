@@ -1,9 +1,11 @@
-// The headless game: parses the options and runs the game (GameRun.h).
+// The headless game: parses the options, gives every script environment the generated
+// bindings, and runs the game (GameRun.h).
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "StaticWrap/BindingRegistry.h"
 #include "app/AppOptions.h"
 #include "app/GameRun.h"
 
@@ -18,5 +20,6 @@ int main(int argc, char** argv) {
         std::fputs(app::HelpText().c_str(), stdout);
         return 0;
     }
+    StaticWrap::BindingRegistry::InstallCreationHook();
     return app::RunGame(*options);
 }

@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "StaticWrap/BindingRegistry.h"
 #include "app/GameRun.h"
 #include "platform/engine/EngineReset.h"
 #include "platform/engine/Log.h"
+#include "platform/script/ScriptEnv.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -20,7 +22,10 @@ protected:
         options.dataFolder = folder.File("persistent");
         options.frames = 3;
     }
-    ~GameRunTest() override { engine::ResetEngine(); }
+    ~GameRunTest() override {
+        script::ScriptEnv::SetCreationHook(nullptr);
+        engine::ResetEngine();
+    }
 
     testing_support::TempFolder folder;
     engine::LogCapture log;
@@ -28,16 +33,24 @@ protected:
 };
 
 TEST_F(GameRunTest, TheSampleLaunchSceneRunsTheLaunchProcedureAndHandsOver) {
-    for (const bool editorResourceMode : {false, true}) {
-        options.editorResourceMode = editorResourceMode;
-        log.Clear();
-        EXPECT_EQ(app::RunGame(options), 0);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "---------------- ProcedureLaunch ................"));
-        EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u) << editorResourceMode;  // the banner and the hand-over
-        const char* next = editorResourceMode ? "'Ridgefell::ProcedureLaunchTsEnv'" : "'Ridgefell::ProcedureUnzipBaseFile'";
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, next)) << editorResourceMode;
-        EXPECT_TRUE(std::filesystem::exists(folder.File("persistent/savefile_version.txt")));
-    }
+    EXPECT_EQ(app::RunGame(options), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "---------------- ProcedureLaunch ................"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);  // the banner and the hand-over
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Ridgefell::ProcedureUnzipBaseFile'"));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("persistent/savefile_version.txt")));
+}
+
+TEST_F(GameRunTest, EditorResourceModeRunsTheSampleScriptsUntilTheyAskToQuit) {
+    StaticWrap::BindingRegistry::InstallCreationHook();
+    options.editorResourceMode = true;
+    options.frames = 0;
+    EXPECT_EQ(app::RunGame(options), 0);
+    // The two procedures' banners and the environment's teardown; no script error.
+    const auto errors = log.Messages(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[1], "---------------- ProcedureLaunchTsEnv ................");
+    EXPECT_EQ(errors[2], "---------------- TS Env Destroy ................");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ridgefell: ran 301 frames"));
 }
 
 TEST_F(GameRunTest, AGameFolderWithoutTheLaunchSceneFails) {

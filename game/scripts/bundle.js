@@ -1,0 +1,140 @@
+'use strict';
+// The sample park's script bundle. The host runs it through "require('bundle')": it fills the
+// callback hub, keeps the player's progress in VoPrefs, follows the frame, focus and teardown
+// events, and asks the host to quit after a few hundred frames.
+
+const native = require('native');
+const { ApplicationEvent, TSBridge, VoPrefs } = native.Ridgefell;
+const { Application, Vector3 } = native.engine;
+const { VoCrypto } = native.Vostra;
+
+const QUIT_AFTER_FRAMES = 300;
+const SAVE_EVERY_FRAMES = 60;
+
+const Keys = Object.freeze({
+    sessions: 'park.sessions',
+    coins: 'park.coins',
+    playSeconds: 'park.playSeconds',
+    bestRunMs: 'park.bestRunMs',
+    focusChanges: 'park.focusChanges',
+    rules: 'park.rulesChecked',
+    closedCleanly: 'park.closedCleanly',
+});
+
+// Area levels, ranks and timings as the park's design tables would give them.
+const areas = new Map([
+    ['Downhill#1', { Level: 3, Rank: 2, CircleTime: 2.5, RankCircleTime: 1.25, wash: 4, upgrade: 1, speed: 1.0 }],
+    ['Downhill#2', { Level: 1, Rank: 1, CircleTime: 4.0, RankCircleTime: 2.0, wash: 2, upgrade: 0, speed: 0.8 }],
+    ['Cafe#1', { Level: 2, Rank: 1, CircleTime: 3.0, RankCircleTime: 1.5, wash: 6, upgrade: 2, speed: 1.0 }],
+]);
+const globalTimes = { TouristSpawn: 1.5, RescueDelay: 3, CableCarWait: 6 };
+
+const areaOf = (category, serial) => areas.get(`${category}#${serial}`) ?? {};
+
+function fillCallbackHub() {
+    TSBridge.AreaIntFunc = (name, category, serial, subtype) => {
+        const value = areaOf(category, serial)[name] ?? 0;
+        return subtype === 'Next' ? value + 1 : value;
+    };
+    TSBridge.AreaRankIntFunc = (name, category, serial) => (name === 'Level' ? areaOf(category, serial).Rank ?? 0 : 0);
+    // "<value>_<flag>": the flag tells whether the area is boosted.
+    TSBridge.AreaFloatFunc = (name, category, serial, subtype) => {
+        const value = areaOf(category, serial)[name] ?? 0;
+        return `${value}_${subtype === 'Boosted'}`;
+    };
+    TSBridge.GlobalFloatFunc = (name) => globalTimes[name] ?? 0;
+    TSBridge.WashCapacityIntFunc = (category, serial) => areaOf(category, serial).wash ?? 0;
+    TSBridge.UpgradeIndexFunc = (category, serial, subtype) => areaOf(category, serial).upgrade ?? 0;
+    TSBridge.TimelineSpeedFunc = (category, serial) => areaOf(category, serial).speed ?? 1;
+    TSBridge.ProgressBarAction = (param) => {
+        progressBars.push({ time: param.Time, icon: param.Icon });
+    };
+}
+
+const progressBars = [];
+
+// Each rule of the native calls, checked once at start; the count of those that held is saved.
+function checkBindingRules() {
+    const rules = [];
+    const failsWith = (call, text) => {
+        try {
+            call();
+            return false;
+        } catch (error) {
+            return String(error.message).startsWith(text);
+        }
+    };
+    // No signature fits: the call fails with the member's name.
+    rules.push(failsWith(() => VoPrefs.GetFloat(Keys.coins, 'x'), 'invalid arguments to GetFloat'));
+    // 64-bit integers cross as BigInt, and only as BigInt.
+    const best = VoPrefs.GetLong(Keys.bestRunMs, 0n);
+    rules.push(typeof best === 'bigint');
+    rules.push(failsWith(() => VoPrefs.GetLong(Keys.bestRunMs, 5), 'invalid arguments to GetLong'));
+    // An out-parameter is a reference object whose value is written back.
+    const velocity = { value: Vector3.zero };
+    Vector3.SmoothDamp(Vector3.zero, new Vector3(10, 0, 0), velocity, 0.5, 100, 1 / 60);
+    rules.push(velocity.value.x > 0);
+    // A native exception arrives as a script error of its own kind.
+    rules.push(failsWith(() => VoCrypto.DecryptString('not base64!'), 'NativeException: '));
+    // The hub answers through the functions filled above.
+    rules.push(TSBridge.GetAreaIntData('Level', 'Downhill', 1, 'Next') === 4);
+    rules.push(TSBridge.GetUpgradeIndex('Cafe', 1, '') === 2);
+    // Floats come back as the nearest single-precision number.
+    rules.push(TSBridge.GetTimelineSpeed('Downhill', 2) === Math.fround(0.8));
+    return rules.filter(Boolean).length;
+}
+
+function startSession() {
+    const sessions = VoPrefs.GetInt(Keys.sessions) + 1;
+    VoPrefs.SaveInt(Keys.sessions, sessions);
+    VoPrefs.SaveBool(Keys.closedCleanly, false);
+    VoPrefs.SaveInt(Keys.rules, checkBindingRules());
+    return sessions;
+}
+
+const state = {
+    frames: 0,
+    coins: VoPrefs.GetInt(Keys.coins),
+    playSeconds: VoPrefs.GetFloat(Keys.playSeconds),
+    runStartedAt: 0,
+};
+
+function save() {
+    VoPrefs.SaveInt(Keys.coins, state.coins);
+    VoPrefs.SaveFloat(Keys.playSeconds, state.playSeconds);
+}
+
+function onFrame(deltaTime, unscaledDeltaTime) {
+    state.frames += 1;
+    state.playSeconds += unscaledDeltaTime;
+    // Every area earns its level in coins each second of game time.
+    for (const area of areas.values()) state.coins += area.Level * deltaTime;
+    if (state.frames % SAVE_EVERY_FRAMES === 0) {
+        state.coins = Math.floor(state.coins);
+        save();
+    }
+    if (state.frames === QUIT_AFTER_FRAMES) {
+        const runMs = BigInt(Math.round(state.playSeconds * 1000));
+        if (runMs > VoPrefs.GetLong(Keys.bestRunMs, 0n)) VoPrefs.SaveLong(Keys.bestRunMs, runMs);
+        Application.Quit();
+    }
+}
+
+function onFocus(hasFocus) {
+    VoPrefs.SaveInt(Keys.focusChanges, VoPrefs.GetInt(Keys.focusChanges) + 1);
+    if (!hasFocus) save();
+}
+
+function onTeardown() {
+    state.coins = Math.floor(state.coins);
+    save();
+    VoPrefs.SaveBool(Keys.closedCleanly, true);
+}
+
+fillCallbackHub();
+startSession();
+ApplicationEvent.AddListener_OnUpdate(onFrame);
+ApplicationEvent.AddListener_OnApplicationFocus(onFocus);
+ApplicationEvent.AddListener_OnDisposeTsEnv(onTeardown);
+
+module.exports = { Keys, QUIT_AFTER_FRAMES };
