@@ -7,6 +7,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/script/ScriptEnv.h"
+#include "startup/entry/GameEntry.h"
 #include "startup/scripthost/ApplicationEvent.h"
 #include "startup/scripthost/AutoStaticCodeUsing.h"
 
@@ -19,41 +20,40 @@ void ProcedureLaunchTsEnv::OnEnter(framework::ProcedureMachine& owner) {
     ProcedureBase::OnEnter(owner);
     engine::Log::Error("---------------- ProcedureLaunchTsEnv ................");
     procedureOwner = &owner;
-    _Callbacks.success = [this](const std::string& assetName, std::shared_ptr<const framework::TextAsset> asset,
-                                float duration, const framework::UserData& userData) {
-        OnLoadTsSuccess(assetName, std::move(asset), duration, userData);
+    _Callbacks.LoadAssetSuccessCallback = [this](const std::string& assetName, const framework::Asset& asset,
+                                                 float duration, const framework::UserData& userData) {
+        OnLoadTsSuccess(assetName, asset, duration, userData);
     };
-    _Callbacks.failure = [this](const std::string& assetName, const std::string& status,
-                                const std::string& errorMessage, const framework::UserData& userData) {
+    _Callbacks.LoadAssetFailureCallback = [this](const std::string& assetName, framework::LoadResourceStatus status,
+                                                 const std::string& errorMessage, const framework::UserData& userData) {
         OnLoadTsFailure(assetName, status, errorMessage, userData);
     };
     _EnvConfig = TsEnvConfig::LoadBuiltin(_ConfigPath);
     if (!_EnvConfig) return;
-    LoadBundle();
-}
-
-// The bundle is a text asset of the game's asset files, read in place.
-void ProcedureLaunchTsEnv::LoadBundle() {
-    const framework::UserData userData = framework::UserData::Of(this);
-    const auto asset = framework::AssetFiles::LoadText(_EnvConfig->assetBundlePath);
-    if (asset) {
-        _Callbacks.success(_EnvConfig->assetBundlePath, asset, 0.0f, userData);
-    } else {
-        _Callbacks.failure(_EnvConfig->assetBundlePath, "NotExist",
-                           "Can not load asset '" + _EnvConfig->assetBundlePath + "' as a text asset.", userData);
+    if (!GameEntry::Resource()) {
+        engine::Log::Error("The resource component is missing; the script bundle cannot be loaded.");
+        return;
     }
+    GameEntry::Resource()->LoadAsset(_EnvConfig->assetBundlePath, "TextAsset", _Callbacks,
+                                     framework::UserData::Of(this));
 }
 
-void ProcedureLaunchTsEnv::OnLoadTsSuccess(const std::string&, std::shared_ptr<const framework::TextAsset> asset,
-                                           float, const framework::UserData& userData) {
+void ProcedureLaunchTsEnv::OnLoadTsSuccess(const std::string& assetName, const framework::Asset& asset, float,
+                                           const framework::UserData& userData) {
     if (!userData.Is(this)) return;
-    LaunchEnv(std::make_shared<TsLoader>(_EnvConfig->debugDirectory, asset->text));
+    const auto text = asset->fields.find("text");
+    if (text == asset->fields.end() || !text->is_string()) {
+        engine::Log::Error("The script bundle '" + assetName + "' is not a text asset; the scripts cannot start.");
+        return;
+    }
+    LaunchEnv(std::make_shared<TsLoader>(_EnvConfig->debugDirectory, text->get<std::string>()));
 }
 
-void ProcedureLaunchTsEnv::OnLoadTsFailure(const std::string&, const std::string& status,
+void ProcedureLaunchTsEnv::OnLoadTsFailure(const std::string&, framework::LoadResourceStatus status,
                                            const std::string& errorMessage, const framework::UserData& userData) {
     if (!userData.Is(this)) return;
-    engine::Log::Error(fmt::format("加载Ts失败:{0} LoadResourceStatus:{1}", errorMessage, status));
+    engine::Log::Error(
+        fmt::format("加载Ts失败:{0} LoadResourceStatus:{1}", errorMessage, framework::LoadResourceStatusName(status)));
 }
 
 void ProcedureLaunchTsEnv::LaunchEnv(std::shared_ptr<TsLoader> loader) {

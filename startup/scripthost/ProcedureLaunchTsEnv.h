@@ -4,13 +4,12 @@
 // start chunk, and from then on ticks the environment every frame. It never hands over; when
 // the procedures shut down it raises the scripts' teardown event and disposes the environment.
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/framework/event/UserData.h"
 #include "platform/framework/procedure/ProcedureMachine.h"
-#include "platform/framework/scenefile/AssetFiles.h"
+#include "platform/framework/resource/LoadAssetCallbacks.h"
 #include "startup/procedures/ProcedureBase.h"
 #include "startup/scripthost/TsEnvConfig.h"
 #include "startup/scripthost/TsLoader.h"
@@ -23,16 +22,6 @@ namespace Ridgefell {
 
 class ProcedureLaunchTsEnv : public ProcedureBase {
 public:
-    // The asset-load completions handed to the resource load, with the request's user data.
-    struct LoadAssetCallbacks {
-        std::function<void(const std::string& assetName, std::shared_ptr<const framework::TextAsset> asset,
-                           float duration, const framework::UserData& userData)>
-            success;
-        std::function<void(const std::string& assetName, const std::string& status, const std::string& errorMessage,
-                           const framework::UserData& userData)>
-            failure;
-    };
-
     ProcedureLaunchTsEnv();
     ~ProcedureLaunchTsEnv() override;
 
@@ -50,16 +39,15 @@ public:
     script::ScriptEnv* Env() const { return env.get(); }
 
 private:
-    void OnLoadTsSuccess(const std::string& assetName, std::shared_ptr<const framework::TextAsset> asset,
-                         float duration, const framework::UserData& userData);
-    void OnLoadTsFailure(const std::string& assetName, const std::string& status, const std::string& errorMessage,
+    void OnLoadTsSuccess(const std::string& assetName, const framework::Asset& asset, float duration,
                          const framework::UserData& userData);
-    void LoadBundle();
+    void OnLoadTsFailure(const std::string& assetName, framework::LoadResourceStatus status,
+                         const std::string& errorMessage, const framework::UserData& userData);
     void StartScripts();
 
     std::shared_ptr<const TsEnvConfig> _EnvConfig;
     const std::string _ConfigPath = "Env/TsEnvConfig";
-    LoadAssetCallbacks _Callbacks;
+    framework::LoadAssetCallbacks _Callbacks;
     std::unique_ptr<script::ScriptEnv> env;
     framework::ProcedureMachine* procedureOwner = nullptr;
 };

@@ -9,10 +9,12 @@ namespace {
 
 using scripthost_testing::ScriptHostTest;
 
-// The bundle notes each run with the module name it was loaded under, and its timer.
+// The bundle notes each run with the module name it was loaded under, and counts the ticks
+// with a timer that is due at every tick.
 constexpr const char* kRecordingBundle =
     "globalThis.runs = (globalThis.runs || []).concat(module.id);"
-    "setTimeout(function () { globalThis.ticked = true; }, 0);";
+    "globalThis.ticks = 0;"
+    "setInterval(function () { globalThis.ticks++; }, 0);";
 
 class LaunchTsEnvTest : public ScriptHostTest {
 protected:
@@ -26,9 +28,10 @@ TEST_F(LaunchTsEnvTest, NormalStartRunsTheStartChunkOnceAndTicksEveryUpdate) {
     Launch();
     ASSERT_NE(Env(), nullptr);
     EXPECT_EQ(Eval("runs.join(',')"), "bundle");
-    EXPECT_EQ(Eval("String(typeof ticked)"), "undefined");
-    Update(1);
-    EXPECT_EQ(Eval("String(ticked)"), "true");
+    EXPECT_EQ(Eval("String(ticks)"), "1");  // the frame in which the bundle loaded
+    Update(2);
+    EXPECT_EQ(Eval("String(ticks)"), "3");
+    EXPECT_EQ(Eval("runs.join(',')"), "bundle");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "---------------- ProcedureLaunchTsEnv ................"));
 }
 
@@ -106,6 +109,7 @@ TEST_F(LaunchTsEnvTest, TeardownEventComesBeforeDisposalAndTheDestroyMessageAfte
     Probe() = {0, false, procedure};
     const std::shared_ptr<const script::EnvironmentToken> token = Env()->Token();
     machine->Shutdown();
+    Probe().procedure = nullptr;
     EXPECT_EQ(Probe().raised, 1);
     EXPECT_TRUE(Probe().environmentAlive);
     EXPECT_TRUE(token->disposed);
@@ -118,6 +122,7 @@ TEST_F(LaunchTsEnvTest, ShutdownWithoutAnEnvironmentStillRaisesTeardownAndLogs) 
     Launch(1);
     Probe() = {0, false, procedure};
     machine->Shutdown();
+    Probe().procedure = nullptr;
     EXPECT_EQ(Probe().raised, 1);
     EXPECT_FALSE(Probe().environmentAlive);
     EXPECT_EQ(log.Messages(engine::LogLevel::Error).back(), "---------------- TS Env Destroy ................");
