@@ -179,7 +179,11 @@ std::shared_ptr<ResourceGroup> ResourceManager::GetTempResourceGroup(const std::
 }
 
 bool ResourceManager::GroupShouldUpdate(const std::shared_ptr<ResourceGroup>& group) const {
-    return group && updater_.HasCandidateIn(*group);
+    if (!group) return false;
+    if (updater_.HasCandidateIn(*group)) return true;
+    // The group as the latest check knows it may hold resources that the live one lacks.
+    const auto latest = latestFilledTemp_ && temp_ ? temp_->FindGroup(group->Name()) : nullptr;
+    return latest && updater_.HasCandidateIn(*latest);
 }
 
 bool ResourceManager::IsResourceReady(const std::string& resourceName) const {

@@ -195,6 +195,19 @@ TEST_F(ResourceUpdateTest, ANextRunFindsEverythingInPlaceAfterTheMove) {
     EXPECT_EQ(track->fields.value("value", ""), "track v2");
 }
 
+TEST_F(ResourceUpdateTest, AGroupNeedsAnUpdateForAResourceOnlyTheNewListGivesIt) {
+    InstallIntoReadWrite(Build(1, Version1()));
+    auto packs = Version1();
+    packs.push_back({"Base/Audio", {"base"}, {{"Assets/_Project_Assets/Sounds/Bell", AssetText("Sound", "ding")}}});
+    const auto v2 = Build(2, packs);
+    Serve(v2);
+    ASSERT_TRUE(Check(true).Succeeded);
+    ASSERT_TRUE(UpdateVersionList(v2));
+    EXPECT_EQ(Check(false).UpdateCount, 1);
+    EXPECT_TRUE(resource->GroupShouldUpdate(resource->GetResourceGroup("base")));
+    EXPECT_FALSE(resource->GroupShouldUpdate(resource->GetResourceGroup("park")));
+}
+
 TEST_F(ResourceUpdateTest, BuiltInPacksNeedNoDownload) {
     const auto v1 = Build(1, Version1());
     InstallIntoReadOnly(v1);
