@@ -67,6 +67,23 @@ ResourceLoadType ReadLoadType(BinaryReader& reader) {
     return static_cast<ResourceLoadType>(byte);
 }
 
+// The fields that both lists keep of a resource: name, load type, length and hash code.
+template <class Resource>
+void WriteResourceHead(BinaryWriter& writer, const Resource& resource) {
+    writer.WriteString(resource.Name);
+    WriteLoadType(writer, resource.LoadType);
+    writer.Write7BitEncodedInt(resource.Length);
+    writer.WriteInt32(resource.HashCode);
+}
+
+template <class Resource>
+void ReadResourceHead(BinaryReader& reader, Resource& resource) {
+    resource.Name = reader.ReadString();
+    resource.LoadType = ReadLoadType(reader);
+    resource.Length = reader.Read7BitEncodedInt();
+    resource.HashCode = reader.ReadInt32();
+}
+
 template <class Read>
 auto Guarded(std::string_view what, std::string_view bytes, Read read) -> std::optional<decltype(read(std::declval<BinaryReader&>()))> {
     BinaryReader reader(bytes);
@@ -96,10 +113,7 @@ std::string UpdatableVersionListSerializer::Serialize(const UpdatableVersionList
     }
     writer.Write7BitEncodedInt(static_cast<std::int32_t>(list.Resources.size()));
     for (const auto& resource : list.Resources) {
-        writer.WriteString(resource.Name);
-        WriteLoadType(writer, resource.LoadType);
-        writer.Write7BitEncodedInt(resource.Length);
-        writer.WriteInt32(resource.HashCode);
+        WriteResourceHead(writer, resource);
         writer.Write7BitEncodedInt(resource.CompressedLength);
         writer.WriteInt32(resource.CompressedHashCode);
         WriteIndexes(writer, resource.AssetIndexes);
@@ -128,10 +142,7 @@ std::optional<UpdatableVersionList> UpdatableVersionListSerializer::Deserialize(
                     throw BinaryFormatError("a dependency lies outside the asset table");
         list.Resources.resize(reader.ReadEntryCount());
         for (auto& resource : list.Resources) {
-            resource.Name = reader.ReadString();
-            resource.LoadType = ReadLoadType(reader);
-            resource.Length = reader.Read7BitEncodedInt();
-            resource.HashCode = reader.ReadInt32();
+            ReadResourceHead(reader, resource);
             resource.CompressedLength = reader.Read7BitEncodedInt();
             resource.CompressedHashCode = reader.ReadInt32();
             resource.AssetIndexes = ReadIndexes(reader, list.Assets.size());
@@ -146,12 +157,7 @@ std::string LocalVersionListSerializer::Serialize(const LocalVersionList& list) 
     BinaryWriter writer;
     WriteHeader(writer, kLocalMark);
     writer.Write7BitEncodedInt(static_cast<std::int32_t>(list.Resources.size()));
-    for (const auto& resource : list.Resources) {
-        writer.WriteString(resource.Name);
-        WriteLoadType(writer, resource.LoadType);
-        writer.Write7BitEncodedInt(resource.Length);
-        writer.WriteInt32(resource.HashCode);
-    }
+    for (const auto& resource : list.Resources) WriteResourceHead(writer, resource);
     return writer.Take();
 }
 
@@ -160,12 +166,7 @@ std::optional<LocalVersionList> LocalVersionListSerializer::Deserialize(std::str
         ReadHeader(reader, kLocalMark);
         LocalVersionList list;
         list.Resources.resize(reader.ReadEntryCount());
-        for (auto& resource : list.Resources) {
-            resource.Name = reader.ReadString();
-            resource.LoadType = ReadLoadType(reader);
-            resource.Length = reader.Read7BitEncodedInt();
-            resource.HashCode = reader.ReadInt32();
-        }
+        for (auto& resource : list.Resources) ReadResourceHead(reader, resource);
         return list;
     });
 }
