@@ -39,6 +39,9 @@ struct NativeClassSpec {
     std::vector<NativeFunction> staticMethods;
     std::vector<NativeProperty> properties;
     std::vector<NativeProperty> staticProperties;
+    // A value type copied into scripts (NativeClasses::MakeCopy): the fields that its copies hold
+    // as their own data properties, so that their `properties` entries serve table instances only.
+    std::vector<std::string> copyFields;
 };
 
 inline NativeHandle HandleOf(JSObjectRef object) { return object ? UnpackHandle(JSObjectGetPrivate(object)) : NativeHandle{}; }

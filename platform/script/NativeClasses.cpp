@@ -5,6 +5,7 @@
 #include "platform/script/ScriptEnv.h"
 #include "platform/script/ScriptException.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace script {
@@ -42,12 +43,15 @@ struct StaticTables {
     std::vector<JSStaticFunction> functions;
     std::vector<JSStaticValue> values;
 
-    StaticTables(const std::vector<NativeFunction>& methods, const std::vector<NativeProperty>& properties) {
+    // Properties named in `omitted` are left out.
+    StaticTables(const std::vector<NativeFunction>& methods, const std::vector<NativeProperty>& properties,
+                 const std::vector<std::string>& omitted = {}) {
         const auto attributes = kJSPropertyAttributeDontDelete;
         for (const NativeFunction& method : methods) {
             functions.push_back({method.name.c_str(), method.callback, attributes});
         }
         for (const NativeProperty& property : properties) {
+            if (std::find(omitted.begin(), omitted.end(), property.name) != omitted.end()) continue;
             const unsigned readOnly = property.setter ? 0 : kJSPropertyAttributeReadOnly;
             values.push_back({property.name.c_str(), property.getter, property.setter, attributes | readOnly});
         }
@@ -62,6 +66,7 @@ NativeClasses::~NativeClasses() {
     for (auto& [tag, entry] : entries_) {
         JSClassRelease(entry.instanceClass);
         JSClassRelease(entry.staticClass);
+        if (entry.copyClass) JSClassRelease(entry.copyClass);
     }
 }
 
@@ -95,7 +100,7 @@ bool NativeClasses::Register(JSContextRef ctx, JSObjectRef root, const NativeCla
         return false;
     }
 
-    Entry entry{classSpec.path, classSpec.constructor, nullptr, nullptr};
+    Entry entry{classSpec.path, classSpec.constructor, nullptr, nullptr, nullptr};
     {
         StaticTables tables(classSpec.methods, classSpec.properties);
         JSClassDefinition definition = kJSClassDefinitionEmpty;
@@ -104,6 +109,15 @@ bool NativeClasses::Register(JSContextRef ctx, JSObjectRef root, const NativeCla
         definition.staticValues = tables.values.data();
         definition.finalize = ReleaseInstance;
         entry.instanceClass = JSClassCreate(&definition);
+    }
+    if (!classSpec.copyFields.empty()) {
+        // Copies own no table entry: nothing to release when they are collected.
+        StaticTables tables(classSpec.methods, classSpec.properties, classSpec.copyFields);
+        JSClassDefinition definition = kJSClassDefinitionEmpty;
+        definition.className = parts.back().c_str();
+        definition.staticFunctions = tables.functions.data();
+        definition.staticValues = tables.values.data();
+        entry.copyClass = JSClassCreate(&definition);
     }
     {
         StaticTables tables(classSpec.staticMethods, classSpec.staticProperties);
@@ -125,6 +139,12 @@ JSObjectRef NativeClasses::MakeInstance(JSContextRef ctx, NativeHandle handle) c
     const auto found = entries_.find(handle.tag);
     if (found == entries_.end()) return nullptr;
     return JSObjectMake(ctx, found->second.instanceClass, PackHandle(handle));
+}
+
+JSObjectRef NativeClasses::MakeCopy(JSContextRef ctx, NativeHandle handle) const {
+    const auto found = entries_.find(handle.tag);
+    if (found == entries_.end() || !found->second.copyClass) return nullptr;
+    return JSObjectMake(ctx, found->second.copyClass, PackHandle(handle));
 }
 
 NativeConstructor NativeClasses::ConstructorOf(TypeTag tag) const {

@@ -19,6 +19,9 @@ public:
     bool Register(JSContextRef ctx, JSObjectRef root, const NativeClassSpec& classSpec);
     // A new script instance carrying `handle`; null when its tag is not registered.
     JSObjectRef MakeInstance(JSContextRef ctx, NativeHandle handle) const;
+    // A new script copy of a value type (the caller sets its fields); null when its tag is not
+    // registered with copy fields.
+    JSObjectRef MakeCopy(JSContextRef ctx, NativeHandle handle) const;
     NativeConstructor ConstructorOf(TypeTag tag) const;
 
 private:
@@ -27,6 +30,7 @@ private:
         NativeConstructor constructor = nullptr;
         JSClassRef instanceClass = nullptr;
         JSClassRef staticClass = nullptr;
+        JSClassRef copyClass = nullptr;
     };
     std::unordered_map<TypeTag, Entry> entries_;
 };

@@ -1,14 +1,17 @@
 #pragma once
 // Value types with a fast blittable copy cross into scripts without a table entry: the script
-// object is an instance of the type's class whose handle carries kBlittableCopyId, and the
-// fields are the object's own number properties. Only the three-component vector has one.
+// object is an instance of the type's copy class (NativeClasses::MakeCopy), its handle carries
+// kBlittableCopyId, and the `fields` are the object's own number properties, read and written
+// as plain properties. Only the three-component vector has one.
 
 #include "platform/engine/math/Vector3.h"
 #include "platform/script/NativeHandle.h"
 
 #include <JavaScriptCore/JavaScript.h>
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace bindings {
 
@@ -25,6 +28,7 @@ struct BlittableCopy {
 template <>
 struct BlittableCopy<engine::Vector3> {
     static constexpr bool enabled = true;
+    static constexpr std::array<std::string_view, 3> fields{"x", "y", "z"};
     static void Write(JSContextRef ctx, JSObjectRef object, const engine::Vector3& value);
     static engine::Vector3 Read(JSContextRef ctx, JSObjectRef object);
 };

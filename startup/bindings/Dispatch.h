@@ -36,14 +36,10 @@ script::NativeHandle Construct(JSContextRef ctx, const std::string& type, JSValu
     return handle;
 }
 
-// Property callbacks. A field of a blittable copy is the object's own property: its getter and
-// setter hand the access on to it.
+// Property callbacks. The fields of a blittable copy are the copy's own properties; these serve
+// its other properties and every property of table instances.
 template <class T, class Read>
-JSValueRef GetMember(JSContextRef ctx, JSObjectRef self, const std::string& name, bool field, JSValueRef* exception,
-                     Read&& read) {
-    if constexpr (BlittableCopy<T>::enabled) {
-        if (field && IsBlittableCopy(script::HandleOf(self))) return nullptr;
-    }
+JSValueRef GetMember(JSContextRef ctx, JSObjectRef self, const std::string& name, JSValueRef* exception, Read&& read) {
     return Call(ctx, exception, [&] {
         Self<T> target(ctx, self, name);
         return read(target.Get());
@@ -52,11 +48,8 @@ JSValueRef GetMember(JSContextRef ctx, JSObjectRef self, const std::string& name
 
 // `write` answers false when the value has the wrong kind.
 template <class T, class Write>
-bool SetMember(JSContextRef ctx, JSObjectRef self, const std::string& name, bool field, JSValueRef value,
-               JSValueRef* exception, Write&& write) {
-    if constexpr (BlittableCopy<T>::enabled) {
-        if (field && IsBlittableCopy(script::HandleOf(self))) return false;
-    }
+bool SetMember(JSContextRef ctx, JSObjectRef self, const std::string& name, JSValueRef value, JSValueRef* exception,
+               Write&& write) {
     Call(ctx, exception, [&]() -> JSValueRef {
         Self<T> target(ctx, self, name);
         if (!write(target.Get(), value)) return InvalidArguments(ctx, name, exception);

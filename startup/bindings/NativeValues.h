@@ -56,9 +56,8 @@ struct NativeConvert {
     }
     static T From(JSContextRef ctx, JSValueRef value) {
         if constexpr (kBlittable) {
-            if (IsBlittableCopy(HandleOfValue(ctx, value))) {
-                return BlittableCopy<T>::Read(ctx, JSValueToObject(ctx, value, nullptr));
-            }
+            JSObjectRef object = JSValueIsObject(ctx, value) ? JSValueToObject(ctx, value, nullptr) : nullptr;
+            if (IsBlittableCopy(script::HandleOf(object))) return BlittableCopy<T>::Read(ctx, object);
         }
         return *Find(ctx, value);
     }
@@ -66,7 +65,7 @@ struct NativeConvert {
         script::ScriptEnv* env = script::ScriptEnv::Of(ctx);
         if (!env) return JSValueMakeUndefined(ctx);
         if constexpr (kBlittable) {
-            JSObjectRef object = env->Classes().MakeInstance(ctx, {kBlittableCopyId, script::TypeTagOf<T>()});
+            JSObjectRef object = env->Classes().MakeCopy(ctx, {kBlittableCopyId, script::TypeTagOf<T>()});
             if (object) {
                 BlittableCopy<T>::Write(ctx, object, value);
                 return object;

@@ -28,8 +28,4 @@ script::NativeClassSpec ClassSpecOf(const std::string& path, script::TypeTag tag
     return classSpec;
 }
 
-bool RegisterBinding(script::ScriptEnv& env, const std::string& path, script::TypeTag tag, const RegisterInfo& info) {
-    return env.RegisterClass(ClassSpecOf(path, tag, info));
-}
-
 }  // namespace bindings

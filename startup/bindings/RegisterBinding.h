@@ -1,7 +1,9 @@
 #pragma once
-// Hands one registration record to a script environment as a native class at its dotted path.
+// Hands one registration record to a script environment as a native class at its dotted path;
+// a type with a blittable copy also gets its copy class.
 
 #include "platform/script/ScriptEnv.h"
+#include "startup/bindings/BlittableCopy.h"
 #include "startup/bindings/RegisterInfo.h"
 
 #include <string>
@@ -9,6 +11,14 @@
 namespace bindings {
 
 script::NativeClassSpec ClassSpecOf(const std::string& path, script::TypeTag tag, const RegisterInfo& info);
-bool RegisterBinding(script::ScriptEnv& env, const std::string& path, script::TypeTag tag, const RegisterInfo& info);
+
+template <class T>
+bool RegisterBinding(script::ScriptEnv& env, const std::string& path, const RegisterInfo& info) {
+    script::NativeClassSpec classSpec = ClassSpecOf(path, script::TypeTagOf<T>(), info);
+    if constexpr (BlittableCopy<T>::enabled) {
+        if (info.blittableCopy) classSpec.copyFields.assign(BlittableCopy<T>::fields.begin(), BlittableCopy<T>::fields.end());
+    }
+    return env.RegisterClass(classSpec);
+}
 
 }  // namespace bindings

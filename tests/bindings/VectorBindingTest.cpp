@@ -18,6 +18,14 @@ TEST_F(ValueBinding, ResultsAreBlittableCopiesWithFieldsAsOwnProperties) {
     EXPECT_EQ(env.Eval("V3.Scale(v, V3.one)", "test").As<script::ScriptValue>().IsEmpty(), false);
 }
 
+TEST_F(ValueBinding, CopyFieldsArePlainDataPropertiesAndBoxedFieldsAreChecked) {
+    EXPECT_TRUE(EvalAs<bool>("var copy = V3.one; Object.getOwnPropertyDescriptor(copy, 'y').value === 1"));
+    EXPECT_EQ(EvalAs<double>("copy.y = 4; copy.sqrMagnitude"), 18);
+    // A table instance keeps its fields in the native object.
+    EXPECT_EQ(EvalAs<double>("var boxed = new V3(1, 2, 3); boxed.y = 5; V3.Dot(boxed, V3.up)"), 5);
+    EXPECT_EQ(ErrorOf("boxed.y = 'a'"), "invalid arguments to y");
+}
+
 TEST_F(ValueBinding, ConstructorsPickTheirOverloadByCount) {
     struct Row {
         const char* code;

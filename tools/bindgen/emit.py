@@ -105,7 +105,6 @@ def constructor_callback(model):
 def property_callbacks(model, prop):
     q = qualified(model)
     value = "std::remove_cvref_t<%s>" % prop.spelling
-    field = "true" if prop.field else "false"
     lines = []
     if prop.is_static:
         lines += ["    static JSValueRef G_%s(JSContextRef ctx, JSObjectRef, JSStringRef, JSValueRef* exception) {" % prop.name,
@@ -114,8 +113,8 @@ def property_callbacks(model, prop):
     else:
         lines += ["    static JSValueRef G_%s(JSContextRef ctx, JSObjectRef self, JSStringRef, JSValueRef* exception) {"
                   % prop.name,
-                  "        return bindings::GetMember<%s>(ctx, self, %s, %s, exception, [&](%s& target) {"
-                  % (q, quote(prop.name), field, q),
+                  "        return bindings::GetMember<%s>(ctx, self, %s, exception, [&](%s& target) {"
+                  % (q, quote(prop.name), q),
                   "            return bindings::Answer(ctx, target.%s);" % prop.getter, "        });", "    }"]
     if not prop.setter:
         return lines
@@ -136,8 +135,8 @@ def property_callbacks(model, prop):
         target = "target.%s" % (prop.name if prop.setter == "=" else prop.setter)
         lines += ["    static bool S_%s(JSContextRef ctx, JSObjectRef self, JSStringRef, JSValueRef value, "
                   "JSValueRef* exception) {" % prop.name,
-                  "        return bindings::SetMember<%s>(ctx, self, %s, %s, value, exception, [&](%s& target, "
-                  "JSValueRef value) {" % (q, quote(prop.name), field, q),
+                  "        return bindings::SetMember<%s>(ctx, self, %s, value, exception, [&](%s& target, "
+                  "JSValueRef value) {" % (q, quote(prop.name), q),
                   "            " + fits, "            " + (assign % target) + ";", "            return true;",
                   "        });", "    }"]
     return lines
@@ -207,8 +206,7 @@ def registry_source(models):
              '#include "startup/bindings/RegisterBinding.h"', "", "namespace StaticWrap {", "",
              "void BindingRegistry::AddRegisterInfoGetters(script::ScriptEnv& env) {"]
     for m in sorted(models, key=lambda m: m.path.count(".")):
-        lines.append("    bindings::RegisterBinding(env, %s, script::TypeTagOf<%s>(), %s());"
-                     % (quote(m.path), qualified(m), builder(m)))
+        lines.append("    bindings::RegisterBinding<%s>(env, %s, %s());" % (qualified(m), quote(m.path), builder(m)))
     lines += ["}", "", "void BindingRegistry::InstallCreationHook() {",
               "    script::ScriptEnv::SetCreationHook(&BindingRegistry::AddRegisterInfoGetters);", "}", "",
               "}  // namespace StaticWrap", ""]
