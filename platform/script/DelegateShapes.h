@@ -33,8 +33,10 @@ template <class R, class... A>
 struct Convert<std::function<R(A...)>> {
     using Function = std::function<R(A...)>;
 
-    static bool Fits(JSContextRef ctx, JSValueRef v) { return Convert<Delegate>::Fits(ctx, v); }
-    // null and undefined give an empty function (an unset callback).
+    // A script function, or null or undefined for an unset callback.
+    static bool Fits(JSContextRef ctx, JSValueRef v) {
+        return JSValueIsNull(ctx, v) || JSValueIsUndefined(ctx, v) || Convert<Delegate>::Fits(ctx, v);
+    }
     static Function From(JSContextRef ctx, JSValueRef v) {
         if (JSValueIsNull(ctx, v) || JSValueIsUndefined(ctx, v)) return {};
         if (!IsShapeRegistered(ctx, typeid(Function))) {
