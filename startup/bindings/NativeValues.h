@@ -2,13 +2,17 @@
 // Script forms of the exposed types. Each exposed type T gets (in the generated conversions
 // header) `script::Convert<T> : NativeConvert<T>`: its values cross as instances of its native
 // class, holding a table entry with a copy (or the shared object), or as a blittable copy.
+// Engine objects (scene objects, components, transforms) cross by weak reference instead
+// (EngineObjectRef.h), also as engine::Handle<T> and T*, where null stands for none.
 // Also here: shared objects, enumerations (as their number) and opaque senders (as null).
 
 #include "platform/script/DelegateShapes.h"
 #include "platform/script/NativeClass.h"
 #include "platform/script/ObjectTable.h"
 #include "platform/script/ScriptEnv.h"
+#include "platform/engine/Handle.h"
 #include "startup/bindings/BlittableCopy.h"
+#include "startup/bindings/EngineObjectRef.h"
 
 #include <memory>
 #include <stdexcept>
@@ -38,18 +42,32 @@ template <class T>
 struct NativeConvert {
     static constexpr bool kBlittable = BlittableCopy<T>::enabled;
 
-    // An instance of T's class (the type object itself is not a value).
+    // An instance of T's class (the type object itself is not a value); for engine objects also
+    // one of a derived class while it lives.
     static bool Fits(JSContextRef ctx, JSValueRef value) {
         const script::NativeHandle handle = HandleOfValue(ctx, value);
-        return handle && handle.tag == script::TypeTagOf<T>();
+        if (!handle) return false;
+        if (handle.tag == script::TypeTagOf<T>()) return true;
+        if constexpr (IsEngineObject<T>) {
+            const EngineObjectRef* entry = EngineObjectEntry(handle);
+            return entry && std::dynamic_pointer_cast<T>(entry->object.lock());
+        }
+        return false;
     }
     // The object behind a fitting value that is held in the table.
+    // An engine object stays valid while its scene keeps it (Share keeps it alive).
     static T* Find(JSContextRef ctx, JSValueRef value) {
+        if constexpr (IsEngineObject<T>) return Share(ctx, value).get();
         T* object = script::ObjectTable::Instance().Get<T>(HandleOfValue(ctx, value));
         if (!object) throw ReleasedObjectError();
         return object;
     }
     static std::shared_ptr<T> Share(JSContextRef ctx, JSValueRef value) {
+        if constexpr (IsEngineObject<T>) {
+            std::shared_ptr<T> object = LockEngineObject<T>(HandleOfValue(ctx, value));
+            if (!object) throw ReleasedObjectError();
+            return object;
+        }
         std::shared_ptr<void> object = script::ObjectTable::Instance().Share(HandleOfValue(ctx, value));
         if (!object) throw ReleasedObjectError();
         return std::static_pointer_cast<T>(std::move(object));
@@ -64,19 +82,31 @@ struct NativeConvert {
     static JSValueRef To(JSContextRef ctx, const T& value) {
         script::ScriptEnv* env = script::ScriptEnv::Of(ctx);
         if (!env) return JSValueMakeUndefined(ctx);
-        if constexpr (kBlittable) {
-            JSObjectRef object = env->Classes().MakeCopy(ctx, {kBlittableCopyId, script::TypeTagOf<T>()});
-            if (object) {
-                BlittableCopy<T>::Write(ctx, object, value);
-                return object;
+        if constexpr (IsEngineObject<T>) {
+            if (value.IsDestroyed()) return JSValueMakeNull(ctx);
+            const script::NativeHandle handle = AddEngineObject(script::TypeTagOf<T>(), value, env->Index());
+            JSObjectRef object = handle ? env->Classes().MakeInstance(ctx, handle) : nullptr;
+            if (!object) script::ObjectTable::Instance().Remove(handle);
+            return object ? object : JSValueMakeNull(ctx);
+        } else {
+            if constexpr (kBlittable) {
+                JSObjectRef object = env->Classes().MakeCopy(ctx, {kBlittableCopyId, script::TypeTagOf<T>()});
+                if (object) {
+                    BlittableCopy<T>::Write(ctx, object, value);
+                    return object;
+                }
             }
+            return env->Wrap(std::make_shared<T>(value));
         }
-        return env->Wrap(std::make_shared<T>(value));
     }
 };
 
 template <class T>
 inline constexpr bool IsExposed = std::is_base_of_v<NativeConvert<T>, script::Convert<T>>;
+
+inline bool IsNullish(JSContextRef ctx, JSValueRef value) {
+    return JSValueIsNull(ctx, value) || JSValueIsUndefined(ctx, value);
+}
 
 }  // namespace bindings
 
@@ -86,15 +116,49 @@ namespace script {
 template <class T>
 struct Convert<std::shared_ptr<T>> {
     static bool Fits(JSContextRef ctx, JSValueRef value) {
-        return JSValueIsNull(ctx, value) || JSValueIsUndefined(ctx, value) || Convert<T>::Fits(ctx, value);
+        return bindings::IsNullish(ctx, value) || Convert<T>::Fits(ctx, value);
     }
     static std::shared_ptr<T> From(JSContextRef ctx, JSValueRef value) {
-        if (JSValueIsNull(ctx, value) || JSValueIsUndefined(ctx, value)) return nullptr;
+        if (bindings::IsNullish(ctx, value)) return nullptr;
         return bindings::NativeConvert<T>::Share(ctx, value);
     }
     static JSValueRef To(JSContextRef ctx, const std::shared_ptr<T>& object) {
         ScriptEnv* env = ScriptEnv::Of(ctx);
         return env ? env->Wrap(object) : JSValueMakeUndefined(ctx);
+    }
+};
+
+// Weak handles to engine objects: a destroyed object reads as a handle that tests false.
+template <class T>
+    requires bindings::IsEngineObject<T>
+struct Convert<engine::Handle<T>> {
+    static bool Fits(JSContextRef ctx, JSValueRef value) {
+        if (bindings::IsNullish(ctx, value)) return true;
+        const NativeHandle handle = bindings::HandleOfValue(ctx, value);
+        return handle.tag == TypeTagOf<T>() || bindings::NativeConvert<T>::Fits(ctx, value);
+    }
+    static engine::Handle<T> From(JSContextRef ctx, JSValueRef value) {
+        const bindings::EngineObjectRef* entry = bindings::EngineObjectEntry(bindings::HandleOfValue(ctx, value));
+        if (!entry) return {};
+        return engine::Handle<T>(std::dynamic_pointer_cast<T>(entry->object.lock()));
+    }
+    static JSValueRef To(JSContextRef ctx, const engine::Handle<T>& object) {
+        return object ? bindings::NativeConvert<T>::To(ctx, *object) : JSValueMakeNull(ctx);
+    }
+};
+
+// Engine objects by address, as the engine's hierarchy members take and answer them.
+template <class T>
+    requires bindings::IsEngineObject<T>
+struct Convert<T*> {
+    static bool Fits(JSContextRef ctx, JSValueRef value) {
+        return bindings::IsNullish(ctx, value) || bindings::NativeConvert<T>::Fits(ctx, value);
+    }
+    static T* From(JSContextRef ctx, JSValueRef value) {
+        return bindings::IsNullish(ctx, value) ? nullptr : bindings::NativeConvert<T>::Find(ctx, value);
+    }
+    static JSValueRef To(JSContextRef ctx, const T* object) {
+        return object ? bindings::NativeConvert<T>::To(ctx, *object) : JSValueMakeNull(ctx);
     }
 };
 

@@ -37,7 +37,7 @@ public:
 
     decltype(auto) Get() {
         if constexpr (kInPlace) {
-            return static_cast<const T&>(*held_);
+            return static_cast<T&>(*held_);
         } else {
             return static_cast<Value&>(held_);
         }
@@ -58,7 +58,7 @@ private:
 JSStringRef ValueName();
 
 template <class T>
-    requires(!std::is_const_v<T>)
+    requires(!std::is_const_v<T> && !IsEngineObject<T>)
 class Param<T&> {
 public:
     static bool Fits(JSContextRef ctx, JSValueRef value) {
@@ -83,7 +83,8 @@ private:
 };
 
 // The native object an instance member works on. A blittable copy is read into a local value,
-// and WriteBack() stores a changed value into the script object again.
+// and WriteBack() stores a changed value into the script object again; an engine object is
+// kept alive through the call.
 template <class T>
 class Self {
 public:
@@ -97,7 +98,12 @@ public:
                 return;
             }
         }
-        object_ = NativeConvert<T>::Find(ctx, self);
+        if constexpr (IsEngineObject<T>) {
+            keepAlive_ = NativeConvert<T>::Share(ctx, self);
+            object_ = keepAlive_.get();
+        } else {
+            object_ = NativeConvert<T>::Find(ctx, self);
+        }
     }
 
     T& Get() { return *object_; }
@@ -112,6 +118,7 @@ private:
     JSObjectRef self_;
     T* object_ = nullptr;
     [[no_unique_address]] std::conditional_t<BlittableCopy<T>::enabled, T, Empty> copy_{};
+    [[no_unique_address]] std::conditional_t<IsEngineObject<T>, std::shared_ptr<T>, Empty> keepAlive_{};
 };
 
 template <class R>

@@ -10,6 +10,8 @@ its bases, as in C++):
   and a result, is the getter of a property of that name; a one-parameter `void Set<Name>(T)`
   of the same kind is its setter;
 - fields: public data members; static ones too; const and constexpr ones are read-only.
+Engine objects (exposed types derived from engine::Object, which the scenes own) cross only by
+reference, by address or as engine::Handle, and have no constructors for the scripts.
 A member whose types have no script form is left out; so are trailing defaulted parameters
 from the first one without a script form on.
 """
@@ -115,8 +117,9 @@ def find_classes(tu, names):
 class Types:
     """Which C++ types have a script form, given the set of exposed types."""
 
-    def __init__(self, exposed):
+    def __init__(self, exposed, engine_objects):
         self.exposed = exposed
+        self.engine_objects = engine_objects
 
     def spelling(self, t):
         return t.get_canonical().spelling
@@ -124,19 +127,25 @@ class Types:
     def record_name(self, t):
         return qualified(t.get_canonical().get_declaration())
 
-    def value_ok(self, t, inward):
-        """A type passed by value (or const reference); inward: from script to native."""
+    def is_engine_object(self, t):
+        c = t.get_canonical()
+        return c.kind == T.RECORD and self.record_name(c) in self.engine_objects
+
+    def value_ok(self, t, inward, by_ref=False):
+        """A type passed by value (or by reference); inward: from script to native."""
         c = t.get_canonical()
         if c.kind in NUMBERS or c.kind == T.ENUM:
             return True
         if c.kind == T.POINTER:
             pointee = c.get_pointee()
+            if self.is_engine_object(pointee):
+                return True
             return not inward and pointee.kind == T.VOID and pointee.is_const_qualified()
         if c.kind != T.RECORD:
             return False
         name = self.record_name(c)
         if name in self.exposed:
-            return True
+            return by_ref or name not in self.engine_objects
         args = [c.get_template_argument_type(i) for i in range(c.get_num_template_arguments())]
         if name in ("std::basic_string", "std::__cxx11::basic_string", "std::basic_string_view"):
             return args and args[0].get_canonical().kind == T.CHAR_S
@@ -144,6 +153,8 @@ class Types:
             return bool(args) and self.value_ok(args[0], inward)
         if name == "std::shared_ptr":
             return bool(args) and self.record_name(args[0]) in self.exposed
+        if name == "engine::Handle":
+            return bool(args) and self.is_engine_object(args[0])
         if name == "std::function" and args and args[0].kind == T.FUNCTIONPROTO:
             proto = args[0]
             result_ok = proto.get_result().kind == T.VOID or self.value_ok(proto.get_result(), not inward)
@@ -153,8 +164,7 @@ class Types:
     def param_ok(self, t, inward=True):
         c = t.get_canonical()
         if c.kind == T.LVALUEREFERENCE:
-            pointee = c.get_pointee()
-            return self.value_ok(pointee, inward)
+            return self.value_ok(c.get_pointee(), inward, by_ref=True)
         if c.kind == T.RVALUEREFERENCE:
             return self.value_ok(c.get_pointee(), inward)
         return self.value_ok(c, inward)
@@ -163,14 +173,17 @@ class Types:
         c = t.get_canonical()
         if c.kind == T.VOID:
             return True
-        if c.kind in (T.LVALUEREFERENCE, T.RVALUEREFERENCE):
+        if c.kind == T.LVALUEREFERENCE:
+            return self.value_ok(c.get_pointee(), False, by_ref=True)
+        if c.kind == T.RVALUEREFERENCE:
             return self.value_ok(c.get_pointee(), False)
         return self.value_ok(c, False)
 
-    @staticmethod
-    def is_ref(t):
+    def is_ref(self, t):
+        """An out or ref parameter; an engine object taken by reference is just the object."""
         c = t.get_canonical()
-        return c.kind == T.LVALUEREFERENCE and not c.get_pointee().is_const_qualified()
+        return (c.kind == T.LVALUEREFERENCE and not c.get_pointee().is_const_qualified()
+                and not self.is_engine_object(c.get_pointee()))
 
 
 def has_default(param_cursor):
@@ -187,7 +200,7 @@ def read_method(cursor, types):
     for arg in cursor.get_arguments():
         if not types.param_ok(arg.type):
             break
-        params.append(Param(arg.spelling, types.spelling(arg.type), Types.is_ref(arg.type), has_default(arg)))
+        params.append(Param(arg.spelling, types.spelling(arg.type), types.is_ref(arg.type), has_default(arg)))
     total = len(list(cursor.get_arguments()))
     if len(params) < total and not has_default(list(cursor.get_arguments())[len(params)]):
         return None
@@ -216,6 +229,15 @@ def class_members(cursor):
                 members += [m for m in class_members(decl) if m.spelling not in names
                             and m.kind != K.CONSTRUCTOR]
     return members
+
+
+def derives_from(cursor, base_name):
+    for base in cursor.get_children():
+        if base.kind == K.CXX_BASE_SPECIFIER:
+            decl = base.type.get_canonical().get_declaration()
+            if qualified(decl) == base_name or derives_from(decl, base_name):
+                return True
+    return False
 
 
 def nested_name(cursor):
@@ -257,7 +279,7 @@ def read_type(cxx, path, cursor, types):
                                              "=" if writable else None))
     if not declared_ctor and not cursor.is_abstract_record():
         model.constructors.append(Method(cursor.spelling, False, False, None, [], 0, 0))
-    if cursor.is_abstract_record():
+    if cursor.is_abstract_record() or cxx in types.engine_objects:
         model.constructors = []
 
     by_name = {}
@@ -289,6 +311,6 @@ def read_models(entries, repo, extra_args=()):
             headers.append(header)
     tu = parse(headers, repo, extra_args)
     classes = find_classes(tu, [e[0] for e in entries])
-    types = Types({e[0] for e in entries})
+    types = Types({e[0] for e in entries}, {name for name, c in classes.items() if derives_from(c, "engine::Object")})
     models = [read_type(cxx, path, classes[cxx], types) for cxx, path, _ in entries]
     return models, included_files(tu)
