@@ -41,19 +41,35 @@ const json& ListOf(const json& object, const char* member) {
     return list == object.end() ? empty : *list;
 }
 
-// Builds a scene from its file in two passes, so that fields may refer to any object.
+// Builds scene objects from their file data in two passes, so that fields may refer to any object.
 class SceneBuilder {
 public:
-    explicit SceneBuilder(const json& objects) : objects_(objects) {}
+    // The root objects of a scene.
+    void Build(const json& objects, engine::Scene& scene) {
+        for (const auto& object : objects) CreateObject(object, scene.CreateObject(object["name"].get<std::string>()), "");
+        AddAllComponents();
+    }
 
-    void Build(engine::Scene& scene) {
-        for (const auto& object : objects_) CreateObject(object, scene.CreateObject(object["name"].get<std::string>()), "");
-        for (const auto& [object, data] : created_) AddComponents(*object, *data);
-        for (const auto& [object, data] : created_)
-            if (!data->value("active", true)) object->SetActive(false);
+    // One object with its children under `parent`. It stays inactive while its components are
+    // added, so that they awake with their fields read, as in a scene being built.
+    engine::Handle<engine::SceneObject> Instantiate(const json& data, engine::Transform* parent) {
+        auto root = engine::SceneObject::Create(data["name"].get<std::string>());
+        root->SetActive(false);
+        if (parent) root->transform().SetParent(parent, false);
+        CreateObject(data, root, "");
+        AddAllComponents();
+        root->SetActive(data.value("active", true));
+        return root;
     }
 
 private:
+    // Components of every object created, then the saved activity of all but an instance's root.
+    void AddAllComponents() {
+        for (const auto& [object, data] : created_) AddComponents(*object, *data);
+        for (const auto& [object, data] : created_)
+            if (!data->value("active", true) && object->activeSelf()) object->SetActive(false);
+    }
+
     void CreateObject(const json& data, const engine::Handle<engine::SceneObject>& object, const std::string& parentPath) {
         const std::string path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
         paths_.emplace(path, object);
@@ -82,7 +98,6 @@ private:
         }
     }
 
-    const json& objects_;
     SceneObjectPaths paths_;
     std::vector<std::pair<engine::Handle<engine::SceneObject>, const json*>> created_;
 };
@@ -99,9 +114,19 @@ engine::Handle<engine::Scene> SceneFile::Load(const std::string& assetPath, engi
         FrameworkLog::Error("Scene '" + assetPath + "' is malformed.");
         return {};
     }
-    SceneBuilder builder(ListOf(document->fields, "objects"));
+    SceneBuilder builder;
     const std::string name = std::filesystem::path(assetPath).stem().string();
-    return engine::SceneManager::LoadScene(name, mode, [&](engine::Scene& scene) { builder.Build(scene); });
+    return engine::SceneManager::LoadScene(name, mode, [&](engine::Scene& scene) {
+        builder.Build(ListOf(document->fields, "objects"), scene);
+    });
+}
+
+engine::Handle<engine::SceneObject> SceneFile::Instantiate(const AssetDocument& asset, engine::Transform* parent) {
+    if (!IsObject(asset.fields)) {
+        FrameworkLog::Error("Asset '" + asset.path + "' is not a scene object.");
+        return {};
+    }
+    return SceneBuilder().Instantiate(asset.fields, parent);
 }
 
 }  // namespace framework

@@ -17,6 +17,8 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/framework/scenefile/AssetFiles.h"
 
 namespace framework {
 
@@ -28,6 +30,11 @@ public:
     // loaded scenes stay); an unknown component type is logged and left out.
     static engine::Handle<engine::Scene> Load(const std::string& assetPath,
                                               engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
+    // A new object made from an asset that holds one object as a scene file's objects are
+    // written (its "name", "active", "components" and "children" beside the asset's "$type"),
+    // under `parent` (a root of the active scene when null). Empty, logged, for any other asset.
+    static engine::Handle<engine::SceneObject> Instantiate(const AssetDocument& asset,
+                                                           engine::Transform* parent = nullptr);
 };
 
 }  // namespace framework

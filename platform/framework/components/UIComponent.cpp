@@ -1,0 +1,15 @@
+#include "platform/framework/components/UIComponent.h"
+
+#include "platform/engine/SceneObject.h"
+
+namespace framework {
+
+UIManager& UIComponent::Manager() {
+    // Made on first use: the component's object is known only once it is attached.
+    if (!manager_) manager_ = std::make_shared<UIManager>(engine::Handle<engine::SceneObject>::From(&sceneObject()));
+    return *manager_;
+}
+
+void UIComponent::Update() { Manager().Update(); }
+
+}  // namespace framework

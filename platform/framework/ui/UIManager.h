@@ -1,0 +1,92 @@
+#pragma once
+// The UI manager: UI groups by name, and forms opened into them from form assets. Opening
+// loads the asset through the resource component's asynchronous load (the form opens in a
+// later frame), unless the form-instance pool keeps an unused instance of that asset, which
+// opens at once. Closing runs the form's close step and puts the form in the recycle queue;
+// Update() recycles the queue each frame: the form's recycle step runs and its instance goes
+// back to the pool for the next open of the same asset.
+//
+// A form asset holds one scene object (SceneFile::Instantiate) with a UIFormLogic component.
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/framework/event/UserData.h"
+#include "platform/framework/resource/ResourceComponent.h"
+#include "platform/framework/ui/UIForm.h"
+#include "platform/framework/ui/UIFormInstancePool.h"
+#include "platform/framework/ui/UIGroup.h"
+
+namespace framework {
+
+class UIManager : public std::enable_shared_from_this<UIManager> {
+public:
+    // The groups' objects are made under `root`.
+    explicit UIManager(engine::Handle<engine::SceneObject> root);
+
+    // False, logged, for an empty name or a name already in use.
+    bool AddUIGroup(const std::string& uiGroupName);
+    bool HasUIGroup(const std::string& uiGroupName) const;
+    // Null when there is no such group.
+    const UIGroup* GetUIGroup(const std::string& uiGroupName) const;
+
+    // The new form's serial id (from 1 on); 0, logged, for an empty asset name, a group that
+    // does not exist or a scene without a resource component.
+    int OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName, UserData userData = {});
+    bool IsLoadingUIForm(int serialId) const;
+    bool HasUIForm(int serialId) const { return static_cast<bool>(GetUIForm(serialId)); }
+    // The open form with that serial id; empty when none is open.
+    engine::Handle<UIForm> GetUIForm(int serialId) const;
+
+    // A form still loading is dropped when its asset arrives. Closing a form that is not open
+    // is logged and does nothing.
+    void CloseUIForm(int serialId, const UserData& userData = {});
+    void CloseUIForm(const engine::Handle<UIForm>& uiForm, const UserData& userData = {});
+
+    // Recycles the whole recycle queue at once, then, unless `uiForm` is destroyed, asks the
+    // pool to release its instance, so that it is destroyed instead of being kept for reuse
+    // (which the pool refuses for an open form).
+    void ReleaseUI(const engine::Handle<UIForm>& uiForm);
+
+    void Update() { RecycleQueuedForms(); }
+
+    int RecycleQueueCount() const { return static_cast<int>(recycleQueue_.size()); }
+    const UIFormInstancePool& InstancePool() const { return instancePool_; }
+
+private:
+    struct Recycling {
+        engine::Handle<UIForm> uiForm;
+        engine::Handle<engine::SceneObject> instance;
+    };
+    struct OpenRequest {
+        int serialId;
+        std::string uiGroupName;
+        UserData userData;
+    };
+
+    engine::Handle<ResourceComponent> Resource();
+    UIGroup* FindGroup(const std::string& uiGroupName);
+    void OnLoadSuccess(const std::string& uiFormAssetName, const Asset& asset, const OpenRequest& request);
+    void OnLoadFailure(const std::string& uiFormAssetName, const std::string& errorMessage, const OpenRequest& request);
+    // False when the load was closed meanwhile; the request is no longer pending either way.
+    bool TakePendingLoad(int serialId);
+    void OpenInstance(int serialId, const std::string& uiFormAssetName, UIGroup& group,
+                      const engine::Handle<engine::SceneObject>& instance, bool isNewInstance, const UserData& userData);
+    void RecycleQueuedForms();
+
+    engine::Handle<engine::SceneObject> root_;
+    engine::Handle<ResourceComponent> resource_;
+    std::vector<std::unique_ptr<UIGroup>> groups_;
+    int serial_ = 0;
+    std::unordered_set<int> uiFormsBeingLoaded_;
+    std::unordered_set<int> uiFormsToReleaseOnLoad_;
+    std::deque<Recycling> recycleQueue_;
+    UIFormInstancePool instancePool_;
+};
+
+}  // namespace framework
