@@ -3,6 +3,8 @@
 
 #include "BindingFixture.h"
 
+#include "persistence/cloud/SaveFileProcesser.h"
+#include "persistence/observable/PersistentData.h"
 #include "platform/engine/EngineReset.h"
 #include "platform/engine/Lifetime.h"
 #include "platform/engine/SceneObject.h"
@@ -63,6 +65,24 @@ TEST_F(EngineObjectBinding, DestroyedObjectRaisesAndItsHandleTestsFalse) {
         EXPECT_EQ(message.rfind(script::kNativeExceptionPrefix, 0), 0u) << code;
         EXPECT_NE(message.find("was destroyed"), std::string::npos) << code << ": " << message;
     }
+}
+
+TEST_F(EngineObjectBinding, ComponentsReachTheirOwnAndTheirBaseMembers) {
+    auto processer = rider->AddComponent<Ridgefell::SaveFileProcesser>();
+    env.Eval("var p = native.Ridgefell.SaveFileProcesser.Instance;", "test");
+    EXPECT_EQ(EvalAs<std::string>("p.maxTimeOffset = 3; p.sceneObject.name + ',' + p.enabled"),
+              "Rider,true");
+    EXPECT_EQ(processer->maxTimeOffset, 3.0f);
+    // A component passes where its base class is taken.
+    auto data = wheel->AddComponent<Ridgefell::PersistentData>();
+    data->ParentStateName = "Ride";
+    const script::ScriptValue wrapped(env.Token(), script::Convert<Ridgefell::PersistentData>::To(env.Context(), *data));
+    EXPECT_TRUE(script::Convert<engine::Handle<engine::Component>>::From(env.Context(), wrapped.Value()) == data);
+    EXPECT_TRUE(script::Convert<engine::Component>::Fits(env.Context(), wrapped.Value()));
+
+    engine::DestroyImmediate(processer);
+    EXPECT_EQ(EvalAs<std::string>("String(native.Ridgefell.SaveFileProcesser.Instance)"), "null");
+    EXPECT_NE(ErrorOf("p.maxTimeOffset").find("was destroyed"), std::string::npos);
 }
 
 }  // namespace
