@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,15 @@ protected:
     template <class T>
     T EvalAs(const std::string& code) {
         return env.Eval(code, "test").As<T>();
+    }
+
+    struct TextCase {
+        const char* code;
+        const char* text;
+    };
+    // Evaluates each case's code, in order, expecting its text as the completion value.
+    void ExpectTexts(std::initializer_list<TextCase> cases) {
+        for (const TextCase& c : cases) EXPECT_EQ(EvalAs<std::string>(c.code), c.text) << c.code;
     }
 
     // The message of the error that `code` throws; empty when it throws none.

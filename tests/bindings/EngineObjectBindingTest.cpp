@@ -28,11 +28,7 @@ protected:
 };
 
 TEST_F(EngineObjectBinding, NameActiveTransformAndFind) {
-    struct Row {
-        const char* code;
-        const char* answer;
-    };
-    const Row rows[] = {
+    ExpectTexts({
         {"go.name", "Rider"},
         {"go.name = 'Biker'; go.name + ',' + go.transform.name", "Biker,Biker"},
         {"go.SetActive(false); String(go.activeSelf)", "false"},
@@ -44,8 +40,7 @@ TEST_F(EngineObjectBinding, NameActiveTransformAndFind) {
         {"String(Math.round(w.position.x))", "1"},
         {"w.SetParent(null); String(w.parent) + ',' + go.transform.childCount", "null,0"},
         {"String(E.SceneObject.Find('Nobody'))", "null"},
-    };
-    for (const Row& row : rows) EXPECT_EQ(EvalAs<std::string>(row.code), row.answer) << row.code;
+    });
     EXPECT_EQ(rider->name(), "Biker");
     EXPECT_EQ(rider->transform().position().y, 2.0f);
     EXPECT_EQ(ErrorOf("w.IsChildOf(go)"), "invalid arguments to IsChildOf");

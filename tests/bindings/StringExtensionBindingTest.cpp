@@ -10,11 +10,7 @@ protected:
 };
 
 TEST_F(StringExtensionBinding, ConvertToPicksTheSignatureByTheReferenceValue) {
-    struct Row {
-        const char* code;  // answers "<result>:<written back value>"
-        const char* answer;
-    };
-    const Row rows[] = {
+    ExpectTexts({
         // A number always selects the int signature: "12.5" is no int and the value stays.
         {"var r = { value: 0 }; S.ConvertTo('12', r) + ':' + r.value", "true:12"},
         {"r = { value: 3 }; S.ConvertTo('12.5', r) + ':' + r.value", "false:3"},
@@ -23,8 +19,7 @@ TEST_F(StringExtensionBinding, ConvertToPicksTheSignatureByTheReferenceValue) {
         {"r = { value: E.Vector3.zero }; S.ConvertTo('(1, 2, 3)', r) + ':' + r.value.z", "true:3"},
         {"r = { value: E.Vector2.zero }; S.ConvertTo('4,5', r) + ':' + r.value.y", "true:5"},
         {"r = { value: E.TimeSpan.Zero() }; S.ConvertTo('01:30:00', r) + ':' + r.value.TotalMinutes()", "true:90"},
-    };
-    for (const Row& row : rows) EXPECT_EQ(EvalAs<std::string>(row.code), row.answer) << row.code;
+    });
     EXPECT_EQ(EvalAs<std::string>("typeof r.value"), "object");
     EXPECT_EQ(ErrorOf("S.ConvertTo('12', { value: 'text' })"), "invalid arguments to ConvertTo");
     EXPECT_EQ(ErrorOf("S.ConvertTo('12', 5)"), "invalid arguments to ConvertTo");
