@@ -1,6 +1,7 @@
 #pragma once
 // The framework's UI component: the scene's face of the UI manager (ui/UIManager.h), which it
-// recycles closed forms with once per frame. Its groups' objects are made under its own object.
+// moves on once per frame (closed forms are recycled then). Its groups' objects are made under
+// its own object.
 
 #include <memory>
 #include <string>

@@ -21,13 +21,16 @@ public:
     // Empty when the instance has no logic.
     const engine::Handle<UIFormLogic>& Logic() const { return logic_; }
 
+private:
+    // The UI manager runs the steps.
+    friend class UIManager;
+
     void OnInit(int serialId, const std::string& uiFormAssetName, const std::string& uiGroupName, bool isNewInstance,
                 const UserData& userData);
     void OnOpen(const UserData& userData);
     void OnClose(bool isShutdown, const UserData& userData);
     void OnRecycle();
 
-private:
     int serialId_ = 0;
     std::string uiFormAssetName_;
     std::string uiGroupName_;
