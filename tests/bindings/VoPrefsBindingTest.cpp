@@ -1,6 +1,7 @@
 // The dispatch table of a generated binding, on VoPrefs over an in-memory store.
 
 #include "BindingFixture.h"
+#include "MemoryPrefs.h"
 
 #include "persistence/cache/SaveCoreCache.h"
 #include "persistence/prefs/VoPrefs.h"
@@ -13,16 +14,9 @@ using bindings::MemberKind;
 
 class VoPrefsBinding : public bindings_testing::BindingFixture {
 protected:
-    VoPrefsBinding() {
-        auto store = std::make_shared<Ridgefell::SaveCoreCache>();
-        store->Init("", "");
-        Ridgefell::VoPrefs::saveCore = store;
-        env.Eval("var VoPrefs = native.Ridgefell.VoPrefs;", "setup");
-    }
-    ~VoPrefsBinding() override {
-        Ridgefell::VoPrefs::saveCore.reset();
-        Ridgefell::VoPrefs::Password.clear();
-    }
+    VoPrefsBinding() { env.Eval("var VoPrefs = native.Ridgefell.VoPrefs;", "setup"); }
+
+    bindings_testing::MemoryPrefs prefs;
 };
 
 TEST(BindingRecords, KeysKindsAndStaticFlags) {

@@ -1,7 +1,7 @@
 """Reads the exposed types' C++ declarations with libclang into binding models.
 
 Members of a type, in declaration order (a name declared in a class hides the same name of
-its bases, as in C++):
+its bases, as in C++, whatever its access):
 - public constructors (not copy or move; the implicit default one when none is declared and
   the class is not abstract);
 - public methods, static and instance, overloads of one name together; operators and
@@ -21,6 +21,8 @@ import sys
 
 sys.path.append("/usr/lib/python3/dist-packages")
 import clang.cindex as ci  # noqa: E402
+
+import instances as inst  # noqa: E402
 
 LIBCLANG = "/usr/lib/llvm-14/lib/libclang.so.1"
 
@@ -68,13 +70,16 @@ class TypeModel:
         self.properties = []
 
 
-def parse(headers, repo, extra_args=()):
-    ci.Config.set_library_file(os.environ.get("RIDGEFELL_LIBCLANG", LIBCLANG))
-    source = "".join('#include "%s"\n' % h for h in headers)
-    args = ["-x", "c++", "-std=c++20", "-I" + repo] + list(extra_args)
-    tu = ci.Index.create().parse("bindgen_input.cpp", args=args, unsaved_files=[("bindgen_input.cpp", source)],
+def parse(headers, repo, extra_args=(), probes=""):
+    if not ci.Config.loaded:
+        ci.Config.set_library_file(os.environ.get("RIDGEFELL_LIBCLANG", LIBCLANG))
+    source = "".join('#include "%s"\n' % h for h in headers) + '#include "%s"\n' % os.path.basename(inst.PROBE_FILE)
+    args = ["-x", "c++", "-std=c++20", "-ferror-limit=0", "-I" + repo] + list(extra_args)
+    tu = ci.Index.create().parse(inst.INPUT_FILE, args=args,
+                                 unsaved_files=[(inst.INPUT_FILE, source), (inst.PROBE_FILE, probes)],
                                  options=ci.TranslationUnit.PARSE_SKIP_FUNCTION_BODIES)
-    errors = [d for d in tu.diagnostics if d.severity >= ci.Diagnostic.Error]
+    errors = [d for d in tu.diagnostics if d.severity >= ci.Diagnostic.Error
+              and not (d.location.file and d.location.file.name == inst.PROBE_FILE)]
     if errors:
         raise SystemExit("bindgen: cannot parse the exposed headers:\n" + "\n".join(str(d) for d in errors))
     return tu
@@ -94,6 +99,7 @@ def qualified(cursor):
 
 
 def find_classes(tu, names):
+    """The class declarations of the wanted names; an alias names its class template specialization."""
     wanted = set(names)
     found = {}
 
@@ -101,6 +107,10 @@ def find_classes(tu, names):
         for child in cursor.get_children():
             if child.kind == K.NAMESPACE:
                 walk(child)
+            elif child.kind in (K.TYPE_ALIAS_DECL, K.TYPEDEF_DECL) and qualified(child) in wanted:
+                decl = child.underlying_typedef_type.get_canonical().get_declaration()
+                if inst.pattern_of(decl) is not None and qualified(child) not in found:
+                    found[qualified(child)] = decl
             elif child.kind in (K.CLASS_DECL, K.STRUCT_DECL) and child.is_definition():
                 name = qualified(child)
                 if name in wanted and name not in found:
@@ -127,9 +137,14 @@ class Types:
     def record_name(self, t):
         return qualified(t.get_canonical().get_declaration())
 
+    @staticmethod
+    def exposed_name(t):
+        """What the exposed and engine-object sets hold: the canonical spelling of the class."""
+        return t.get_canonical().get_declaration().type.get_canonical().spelling
+
     def is_engine_object(self, t):
         c = t.get_canonical()
-        return c.kind == T.RECORD and self.record_name(c) in self.engine_objects
+        return c.kind == T.RECORD and self.exposed_name(c) in self.engine_objects
 
     def value_ok(self, t, inward, by_ref=False):
         """A type passed by value (or by reference); inward: from script to native."""
@@ -143,16 +158,16 @@ class Types:
             return not inward and pointee.kind == T.VOID and pointee.is_const_qualified()
         if c.kind != T.RECORD:
             return False
+        if self.exposed_name(c) in self.exposed:
+            return by_ref or self.exposed_name(c) not in self.engine_objects
         name = self.record_name(c)
-        if name in self.exposed:
-            return by_ref or name not in self.engine_objects
         args = [c.get_template_argument_type(i) for i in range(c.get_num_template_arguments())]
         if name in ("std::basic_string", "std::__cxx11::basic_string", "std::basic_string_view"):
             return args and args[0].get_canonical().kind == T.CHAR_S
         if name == "std::vector":
             return bool(args) and self.value_ok(args[0], inward)
         if name == "std::shared_ptr":
-            return bool(args) and self.record_name(args[0]) in self.exposed
+            return bool(args) and self.exposed_name(args[0]) in self.exposed
         if name == "engine::Handle":
             return bool(args) and self.is_engine_object(args[0])
         if name == "std::function" and args and args[0].kind == T.FUNCTIONPROTO:
@@ -195,12 +210,18 @@ def is_deleted(cursor):
     return any(a == "=" and b == "delete" for a, b in zip(tokens, tokens[1:]))
 
 
-def read_method(cursor, types):
+def same(t):
+    return t
+
+
+def read_method(cursor, types, resolve=same):
+    """`resolve` turns the written types of a template's member into the specialization's."""
     params = []
     for arg in cursor.get_arguments():
-        if not types.param_ok(arg.type):
+        t = resolve(arg.type)
+        if t is None or not types.param_ok(t):
             break
-        params.append(Param(arg.spelling, types.spelling(arg.type), types.is_ref(arg.type), has_default(arg)))
+        params.append(Param(arg.spelling, types.spelling(t), types.is_ref(t), has_default(arg)))
     total = len(list(cursor.get_arguments()))
     if len(params) < total and not has_default(list(cursor.get_arguments())[len(params)]):
         return None
@@ -208,8 +229,8 @@ def read_method(cursor, types):
     is_ctor = cursor.kind == K.CONSTRUCTOR
     result = None
     if not is_ctor:
-        rt = cursor.result_type
-        if not types.result_ok(rt):
+        rt = resolve(cursor.result_type)
+        if rt is None or not types.result_ok(rt):
             return None
         if rt.get_canonical().kind != T.VOID:
             result = types.spelling(rt)
@@ -217,18 +238,45 @@ def read_method(cursor, types):
                   required, len(params))
 
 
-def class_members(cursor):
-    """Public members of the class and of its public bases that it does not hide."""
-    own = [c for c in cursor.get_children() if c.access_specifier == ci.AccessSpecifier.PUBLIC]
-    names = {c.spelling for c in own}
-    members = list(own)
-    for base in cursor.get_children():
+def children_of(cursor, instances):
+    """A class's declarations with the resolver of their types (a specialization's come from its template)."""
+    if inst.pattern_of(cursor) is not None:
+        return instances.members(cursor)
+    return list(cursor.get_children()), same
+
+
+def public_bases(cursor, instances):
+    children, resolve = children_of(cursor, instances)
+    for base in children:
         if base.kind == K.CXX_BASE_SPECIFIER and base.access_specifier == ci.AccessSpecifier.PUBLIC:
-            decl = base.type.get_canonical().get_declaration()
-            if decl.kind in (K.CLASS_DECL, K.STRUCT_DECL) and not qualified(decl).startswith("std::"):
-                members += [m for m in class_members(decl) if m.spelling not in names
-                            and m.kind != K.CONSTRUCTOR]
+            t = resolve(base.type)
+            decl = t.get_canonical().get_declaration() if t is not None else None
+            if decl is not None and decl.kind in (K.CLASS_DECL, K.STRUCT_DECL) \
+                    and not qualified(decl).startswith("std::"):
+                yield decl
+
+
+def class_members(cursor, instances):
+    """Public members of the class and of its public bases that it does not hide, each with its resolver."""
+    children, resolve = children_of(cursor, instances)
+    own = [(c, resolve) for c in children if c.access_specifier == ci.AccessSpecifier.PUBLIC]
+    # As in C++, a name declared in the class hides the bases' members of that name, whatever its access.
+    names = {c.spelling for c in children if c.kind != K.CXX_BASE_SPECIFIER}
+    members = list(own)
+    for decl in public_bases(cursor, instances):
+        members += [(m, r) for m, r in class_members(decl, instances) if m.spelling not in names
+                    and m.kind != K.CONSTRUCTOR]
     return members
+
+
+def note_specializations(cursors, instances):
+    """Records every specialization among the classes and their bases; True when one was new."""
+    new = False
+    for cursor in cursors:
+        if inst.pattern_of(cursor) is not None:
+            new = instances.note(cursor) or new
+        new = note_specializations(list(public_bases(cursor, instances)), instances) or new
+    return new
 
 
 def derives_from(cursor, base_name):
@@ -249,33 +297,35 @@ def nested_name(cursor):
     return "_".join(reversed(parts))
 
 
-def read_type(cxx, path, cursor, types):
+def read_type(cxx, path, cursor, types, instances):
     model = TypeModel(cxx, path)
-    model.short = nested_name(cursor)
-    model.name = cursor.spelling
-    members = class_members(cursor)
+    specialization = inst.pattern_of(cursor) is not None
+    # A specialization is known by the alias that names it.
+    model.short = cxx.split("::")[-1] if specialization else nested_name(cursor)
+    model.name = cxx.split("::")[-1] if specialization else cursor.spelling
     methods = []
-    declared_ctor = False
-    for m in members:
+    declared_ctor = specialization  # its constructors are its template's
+    for m, resolve in class_members(cursor, instances):
+        t = resolve(m.type) if m.kind in (K.FIELD_DECL, K.VAR_DECL) else None
         if m.kind == K.CONSTRUCTOR:
             declared_ctor = True
             if m.is_copy_constructor() or m.is_move_constructor() or is_deleted(m):
                 continue
-            ctor = read_method(m, types)
+            ctor = read_method(m, types, resolve)
             if ctor:
                 model.constructors.append(ctor)
         elif m.kind == K.CXX_METHOD and not m.spelling.startswith("operator") and not is_deleted(m):
-            method = read_method(m, types)
+            method = read_method(m, types, resolve)
             if method:
                 methods.append(method)
-        elif m.kind == K.FIELD_DECL and types.value_ok(m.type, True):
-            writable = not m.type.is_const_qualified()
-            model.properties.append(Property(m.spelling, False, types.spelling(m.type), True, m.spelling,
+        elif m.kind == K.FIELD_DECL and t is not None and types.value_ok(t, True):
+            writable = not t.is_const_qualified()
+            model.properties.append(Property(m.spelling, False, types.spelling(t), True, m.spelling,
                                              "=" if writable else None))
-        elif m.kind == K.VAR_DECL and types.value_ok(m.type, True):
-            writable = not m.type.is_const_qualified() and not any(
-                t.spelling == "constexpr" for t in m.get_tokens())
-            model.properties.append(Property(m.spelling, True, types.spelling(m.type), True, m.spelling,
+        elif m.kind == K.VAR_DECL and t is not None and types.value_ok(t, True):
+            writable = not t.is_const_qualified() and not any(
+                tok.spelling == "constexpr" for tok in m.get_tokens())
+            model.properties.append(Property(m.spelling, True, types.spelling(t), True, m.spelling,
                                              "=" if writable else None))
     if not declared_ctor and not cursor.is_abstract_record():
         model.constructors.append(Method(cursor.spelling, False, False, None, [], 0, 0))
@@ -309,8 +359,14 @@ def read_models(entries, repo, extra_args=()):
     for _, _, header in entries:
         if header not in headers:
             headers.append(header)
-    tu = parse(headers, repo, extra_args)
-    classes = find_classes(tu, [e[0] for e in entries])
-    types = Types({e[0] for e in entries}, {name for name, c in classes.items() if derives_from(c, "engine::Object")})
-    models = [read_type(cxx, path, classes[cxx], types) for cxx, path, _ in entries]
+    instances = inst.Instances()
+    while True:
+        tu = parse(headers, repo, extra_args, instances.source())
+        instances.read_probes(tu)
+        classes = find_classes(tu, [e[0] for e in entries])
+        if not note_specializations(list(classes.values()), instances):
+            break
+    types = Types({c.type.get_canonical().spelling for c in classes.values()},
+                  {c.type.get_canonical().spelling for c in classes.values() if derives_from(c, "engine::Object")})
+    models = [read_type(cxx, path, classes[cxx], types, instances) for cxx, path, _ in entries]
     return models, included_files(tu)
