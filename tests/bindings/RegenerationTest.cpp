@@ -66,6 +66,31 @@ TEST_F(Regeneration, ChangedTypeGetsItsBindingGeneratedAgain) {
     EXPECT_NE(Read("out/BindingRegistry.h").find("GetGaugeBindingInfo"), std::string::npos);
 }
 
+TEST_F(Regeneration, AliasOfATemplateSpecializationGetsTheTemplatesMembers) {
+    Write("types.txt", "Demo::IntBox Demo.IntBox Box.h\n");
+    Write("Box.h",
+          "namespace Demo {\n"
+          "struct Base { static int Count(); };\n"
+          "template <class T, int N> struct Box : Base {\n"
+          "  using Item = T;\n"
+          "  static Box Make(Item first);\n"
+          "  const T& Get(int index) const;\n"
+          "  void Put(const Box<T, N>& other);\n"
+          "  T first;\n"
+          "protected:\n"
+          "  void Count(int);\n"  // hides Base::Count
+          "};\n"
+          "using IntBox = Box<int, 3>; }\n");
+    ASSERT_EQ(Generate(), 0);
+    const std::string binding = Read("out/Demo_IntBoxBinding.cpp");
+    EXPECT_NE(binding.find("bindings::Param<int>::Fits(ctx, argv[0])"), std::string::npos);  // Make(Item)
+    EXPECT_NE(binding.find("M_Get"), std::string::npos);
+    EXPECT_NE(binding.find("bindings::Param<const Demo::Box<int, 3> &>"), std::string::npos);  // Put
+    EXPECT_NE(binding.find("G_first"), std::string::npos);
+    EXPECT_EQ(binding.find("F_Count"), std::string::npos);
+    EXPECT_NE(Read("out/BindingRegistry.h").find("GetIntBoxBindingInfo"), std::string::npos);
+}
+
 TEST_F(Regeneration, ListedTypeMissingFromItsHeaderFailsTheBuild) {
     Write("types.txt", "Demo::Missing Demo.Missing Gauge.h\n");
     Write("Gauge.h", "namespace Demo { struct Gauge {}; }\n");
