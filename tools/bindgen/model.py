@@ -304,11 +304,12 @@ def read_type(cxx, path, cursor, types, instances):
     model.short = cxx.split("::")[-1] if specialization else nested_name(cursor)
     model.name = cxx.split("::")[-1] if specialization else cursor.spelling
     methods = []
-    declared_ctor = specialization  # its constructors are its template's
+    # A specialization's constructors are its template's; a declared one of any access removes
+    # the implicit default constructor.
+    declared_ctor = specialization or any(c.kind == K.CONSTRUCTOR for c in cursor.get_children())
     for m, resolve in class_members(cursor, instances):
         t = resolve(m.type) if m.kind in (K.FIELD_DECL, K.VAR_DECL) else None
         if m.kind == K.CONSTRUCTOR:
-            declared_ctor = True
             if m.is_copy_constructor() or m.is_move_constructor() or is_deleted(m):
                 continue
             ctor = read_method(m, types, resolve)
