@@ -120,7 +120,9 @@ bool NativeClasses::Register(JSContextRef ctx, JSObjectRef root, const NativeCla
         entry.copyClass = JSClassCreate(&definition);
     }
     {
-        StaticTables tables(classSpec.staticMethods, classSpec.staticProperties);
+        // Static methods are the type object's own functions (below): a script finds them
+        // without the class's lookup callbacks.
+        StaticTables tables({}, classSpec.staticProperties);
         JSClassDefinition definition = kJSClassDefinitionEmpty;
         definition.className = classSpec.path.c_str();
         definition.attributes = kJSClassAttributeNoAutomaticPrototype;
@@ -130,6 +132,11 @@ bool NativeClasses::Register(JSContextRef ctx, JSObjectRef root, const NativeCla
         entry.staticClass = JSClassCreate(&definition);
     }
     JSObjectRef statics = JSObjectMake(ctx, entry.staticClass, PackHandle(NativeHandle{0, classSpec.tag}));
+    for (const NativeFunction& method : classSpec.staticMethods) {
+        JsString name(method.name);
+        JSObjectSetProperty(ctx, statics, name.get(), JSObjectMakeFunctionWithCallback(ctx, name.get(), method.callback),
+                            kJSPropertyAttributeDontDelete, nullptr);
+    }
     JSObjectSetProperty(ctx, parent, typeName.get(), statics, kJSPropertyAttributeDontDelete, nullptr);
     entries_.emplace(classSpec.tag, entry);
     return true;
