@@ -74,7 +74,8 @@ struct NativeConvert {
     }
     static T From(JSContextRef ctx, JSValueRef value) {
         if constexpr (kBlittable) {
-            JSObjectRef object = JSValueIsObject(ctx, value) ? JSValueToObject(ctx, value, nullptr) : nullptr;
+            // A value that is no object converts to none or to a wrapper without a handle.
+            JSObjectRef object = JSValueToObject(ctx, value, nullptr);
             if (IsBlittableCopy(script::HandleOf(object))) return BlittableCopy<T>::Read(ctx, object);
         }
         return *Find(ctx, value);
