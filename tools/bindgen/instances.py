@@ -112,19 +112,19 @@ class Instances:
                 if child.kind == K.NAMESPACE:
                     walk(child)
                 elif child.kind == K.STRUCT_DECL and child.spelling in probes:
-                    spec = probes[child.spelling]
-                    types = self.resolved.setdefault(spec.spelling, {})
+                    probe = probes[child.spelling]
+                    types = self.resolved.setdefault(probe.spelling, {})
                     for alias in child.get_children():
                         if alias.kind == K.TYPE_ALIAS_DECL and alias.spelling.startswith("t") \
                                 and alias.location.line not in failed:
                             t = alias.underlying_typedef_type
                             if t.kind != ci.TypeKind.INVALID:
-                                types[spec.spellings[int(alias.spelling[1:])]] = t
+                                types[probe.spellings[int(alias.spelling[1:])]] = t
 
         walk(tu.cursor)
 
     def members(self, decl):
         """The template's children and a resolver from their written types to real ones."""
-        spec = self.by_spelling.get(decl.type.get_canonical().spelling)
-        types = self.resolved.get(spec.spelling, {}) if spec else {}
-        return (list(spec.pattern.get_children()) if spec else []), (lambda t: types.get(t.spelling))
+        probe = self.by_spelling.get(decl.type.get_canonical().spelling)
+        types = self.resolved.get(probe.spelling, {}) if probe else {}
+        return (list(probe.pattern.get_children()) if probe else []), (lambda t: types.get(t.spelling))
