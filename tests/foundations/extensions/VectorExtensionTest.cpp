@@ -3,25 +3,12 @@
 #include "foundations/extensions/Vector2Extension.h"
 #include "foundations/extensions/Vector3Extension.h"
 #include "platform/engine/Random.h"
+#include "tests/support/MathAssertions.h"
 
 using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
-
-namespace {
-
-void ExpectNear(const Vector2& actual, const Vector2& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-}
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-
-}  // namespace
+using engine::testing_support::Near;
 
 TEST(Vector2Extension, CopiesAndProducts) {
     const Vector2 v(2, 3);
@@ -47,9 +34,9 @@ TEST(Vector2Extension, SignedAnglesAreNegativeWhenTheCrossProductIsNot) {
 }
 
 TEST(Vector2Extension, RotationAndArcsKeepTheLength) {
-    ExpectNear(Vector2Extension::RotateBy(Vector2(2, 0), 90), Vector2(0, 2));
+    EXPECT_TRUE(Near(Vector2Extension::RotateBy(Vector2(2, 0), 90), Vector2(0, 2)));
     EXPECT_TRUE(Vector2Extension::RotateBy(Vector2(0, 0), 45).Equals(Vector2(0, 0)));
-    ExpectNear(Vector2Extension::PositionOnArc(Vector2(1, 1), 2, 180), Vector2(-1, 1));
+    EXPECT_TRUE(Near(Vector2Extension::PositionOnArc(Vector2(1, 1), 2, 180), Vector2(-1, 1)));
     engine::Random::InitState(7);
     for (int i = 0; i < 200; ++i) {
         const Vector2 p = Vector2Extension::RandomPositionInSector(Vector2(5, 5), 3, 1, 0, 90);
@@ -97,11 +84,11 @@ TEST(Vector3Extension, AnglesAboutAnAxisKeepThePositiveSignAtZero) {
         float angle;
     } cases[] = {{{0, 0, 1}, 90}, {{0, 0, -1}, -90}, {{-1, 0, 0}, 180}, {{1, 5, 0}, 0}};
     for (const auto& c : cases) EXPECT_NEAR(Vector3Extension::AngleOnXZ(c.v), c.angle, 1e-3f);
-    ExpectNear(Vector3Extension::RotateBy(Vector3(1, 0, 0), 90, Vector3(0, 1, 0)), Vector3(0, 0, -1));
+    EXPECT_TRUE(Near(Vector3Extension::RotateBy(Vector3(1, 0, 0), 90, Vector3(0, 1, 0)), Vector3(0, 0, -1)));
 }
 
 TEST(Vector3Extension, ArcsLieInTheHorizontalPlaneAtTheCentreHeight) {
-    ExpectNear(Vector3Extension::PositionOnArcXZ(Vector3(1, 5, 2), 3, 90), Vector3(1, 5, 5));
+    EXPECT_TRUE(Near(Vector3Extension::PositionOnArcXZ(Vector3(1, 5, 2), 3, 90), Vector3(1, 5, 5)));
     engine::Random::InitState(3);
     for (int i = 0; i < 100; ++i) {
         ASSERT_EQ(Vector3Extension::RandomPositionOnArcXZ(Vector3(0, 4, 0), 1, 0, 360).y, 4);

@@ -1,9 +1,12 @@
 #include "tests/support/EngineFixture.h"
 
 #include "platform/engine/Transform.h"
+#include "tests/support/MathAssertions.h"
 
 using namespace engine;
 using namespace engine_test;
+
+using engine::testing_support::Near;
 
 namespace {
 
@@ -16,12 +19,6 @@ protected:
     }
 };
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-
 }  // namespace
 
 TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
@@ -32,14 +29,14 @@ TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
     Transform& child = Make("child", &parent);
     child.SetLocalPosition({0, 0, 1});
 
-    ExpectNear(child.position(), {12, 0, 0});
-    ExpectNear(child.forward(), {1, 0, 0});
-    ExpectNear(child.lossyScale(), {2, 2, 2});
-    ExpectNear(child.InverseTransformPoint(child.position()), {0, 0, 0});
-    ExpectNear(parent.TransformPoint({0, 0, 1}), {12, 0, 0});
+    EXPECT_TRUE(Near(child.position(), {12, 0, 0}));
+    EXPECT_TRUE(Near(child.forward(), {1, 0, 0}));
+    EXPECT_TRUE(Near(child.lossyScale(), {2, 2, 2}));
+    EXPECT_TRUE(Near(child.InverseTransformPoint(child.position()), {0, 0, 0}));
+    EXPECT_TRUE(Near(parent.TransformPoint({0, 0, 1}), {12, 0, 0}));
 
     child.SetPosition({10, 4, 0});
-    ExpectNear(child.localPosition(), {0, 2, 0});
+    EXPECT_TRUE(Near(child.localPosition(), {0, 2, 0}));
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldPoseOnlyWhenAsked) {
@@ -53,12 +50,12 @@ TEST_F(TransformTest, SetParentKeepsWorldPoseOnlyWhenAsked) {
 
     kept.SetParent(&parent, true);
     moved.SetParent(&parent, false);
-    ExpectNear(kept.position(), {1, 1, 1});
-    ExpectNear(kept.lossyScale(), {1, 1, 1});
-    ExpectNear(moved.position(), {7, 2, 2});
+    EXPECT_TRUE(Near(kept.position(), {1, 1, 1}));
+    EXPECT_TRUE(Near(kept.lossyScale(), {1, 1, 1}));
+    EXPECT_TRUE(Near(moved.position(), {7, 2, 2}));
 
     kept.SetParent(nullptr);
-    ExpectNear(kept.position(), {1, 1, 1});
+    EXPECT_TRUE(Near(kept.position(), {1, 1, 1}));
     EXPECT_EQ(kept.parent(), nullptr);
     EXPECT_EQ(parent.childCount(), 1);
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/math/BoundsInt.h"
-#include "tests/platform/engine/math/MathAssertions.h"
+#include "tests/support/MathAssertions.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/engine/math/MathAssertions.h"
+#include "tests/support/MathAssertions.h"
 
 namespace engine {
 namespace {

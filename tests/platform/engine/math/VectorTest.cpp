@@ -5,7 +5,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"
-#include "tests/platform/engine/math/MathAssertions.h"
+#include "tests/support/MathAssertions.h"
 
 namespace engine {
 namespace {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace engine::testing_support {
@@ -19,6 +20,15 @@ inline ::testing::AssertionResult Near(const Vector3& actual, const Vector3& exp
     return ::testing::AssertionFailure()
            << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
            << expected.x << ", " << expected.y << ", " << expected.z << ")";
+}
+
+inline ::testing::AssertionResult Near(const Vector2& actual, const Vector2& expected,
+                                       float tolerance = 1e-4f) {
+    const bool close = std::fabs(actual.x - expected.x) <= tolerance &&
+                       std::fabs(actual.y - expected.y) <= tolerance;
+    if (close) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not ("
+                                         << expected.x << ", " << expected.y << ")";
 }
 
 // Same rotation: q and -q count as equal.
