@@ -6,9 +6,10 @@
 #include "foundations/crypto/BuiltInKeys.h"
 #include "foundations/crypto/CipherTransform.h"
 #include "foundations/crypto/PlainBytes.h"
-#include "foundations/io/AtomicFile.h"
-#include "foundations/io/WholeFile.h"
 #include "foundations/text/TextEncoding.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/BoundedJson.h"
+#include "platform/io/WholeFile.h"
 
 namespace Ridgefell {
 namespace {
@@ -35,7 +36,7 @@ bool SaveHelper::IsDirectoryExists(const std::string& filePath) {
 }
 
 void SaveHelper::CreateFile(const std::string& fileName, const std::string& content) {
-    AtomicFile::Write(fileName, content);
+    engine::AtomicFile::Write(fileName, content);
 }
 
 void SaveHelper::CreateDirectory(const std::string& filePath) {
@@ -55,16 +56,16 @@ std::string SaveHelper::RijndaelDecrypt(const std::string& pString, const std::s
 std::string SaveHelper::SerializeObject(const nlohmann::json& obj) { return obj.dump(); }
 
 nlohmann::json SaveHelper::DeserializeObject(const std::string& json) {
-    return nlohmann::json::parse(json);
+    return engine::BoundedJson::ParseOrThrow(json);
 }
 
 void SaveHelper::SaveData(const std::string& fileName, const nlohmann::json& pObject) {
-    AtomicFile::Write(fileName, RijndaelEncrypt(SerializeObject(pObject), M_KEY));
+    engine::AtomicFile::Write(fileName, RijndaelEncrypt(SerializeObject(pObject), M_KEY));
 }
 
 std::optional<nlohmann::json> SaveHelper::LoadData(const std::string& str, bool isFile) {
     if (isFile && !IsFileExist(str)) return std::nullopt;
-    const std::string encrypted = isFile ? TextEncoding::DecodeText(WholeFile::Read(str), "UTF-8") : str;
+    const std::string encrypted = isFile ? TextEncoding::DecodeText(engine::WholeFile::Read(str, engine::FileKind::Save), "UTF-8") : str;
     return DeserializeObject(RijndaelDecrypt(encrypted, M_KEY));
 }
 

@@ -10,8 +10,8 @@
 #include "foundations/crypto/Hex.h"
 #include "foundations/crypto/PlainBytes.h"
 #include "foundations/hooks/ServiceHooks.h"
-#include "foundations/io/WholeFile.h"
 #include "foundations/text/TextEncoding.h"
+#include "platform/io/WholeFile.h"
 
 namespace Vostra {
 namespace {
@@ -73,7 +73,7 @@ std::string VoCrypto::MD5(const Bytes& inputBytes) { return Hex::Lower(Digests::
 std::string VoCrypto::MD5FromFilePath(const std::string& filePath) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(filePath, error)) return "";
-    return Hex::Lower(Digests::Md5(Ridgefell::WholeFile::Read(filePath)));  // read-only
+    return Hex::Lower(Digests::Md5(engine::WholeFile::Read(filePath, engine::FileKind::Resource)));  // read-only
 }
 
 std::string VoCrypto::SHA256(const std::string& input, const std::string& /*key*/) {

@@ -5,8 +5,8 @@
 
 #include "foundations/csv/CsvErrors.h"
 #include "foundations/csv/CsvRecordRules.h"
-#include "foundations/io/WholeFile.h"
 #include "foundations/text/TextEncoding.h"
+#include "platform/io/WholeFile.h"
 
 namespace Ridgefell {
 // Lines end at CR, LF or CR LF; the line end is not part of the line.
@@ -23,7 +23,7 @@ bool CSVLoader::TextReader::ReadLine(std::string_view& line) {
 }
 
 void CSVLoader::ReadFile(const std::string& fileName, const std::string& encoding) {
-    TextReader reader{TextEncoding::DecodeText(WholeFile::Read(fileName), encoding), 0};
+    TextReader reader{TextEncoding::DecodeText(engine::WholeFile::Read(fileName, engine::FileKind::Table), encoding), 0};
     inStream = std::move(reader);
     table.emplace();
     // Each row takes the record's cells at their exact count; the cell list keeps its capacity.

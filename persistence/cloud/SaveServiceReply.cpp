@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/io/BoundedJson.h"
 
 namespace Ridgefell::SaveServiceReply {
 namespace {
@@ -30,7 +31,7 @@ std::optional<Envelope> ReadEnvelope(const std::optional<std::string>& reply, Re
         problem = "the service gave no reply";
         return std::nullopt;
     }
-    json parsed = json::parse(*reply, nullptr, false);
+    json parsed = engine::BoundedJson::Parse(*reply, "the save service's reply");
     if (!parsed.is_object()) {
         problem = "the reply is not a JSON object";
         return std::nullopt;

@@ -1,14 +1,13 @@
 #include "persistence/cloud/SaveTransferFiles.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sqlite3.h>
 #include <system_error>
 
-#include "foundations/io/AtomicFile.h"
 #include "persistence/prefs/VoPrefs.h"
 #include "persistence/sqlite/SqliteStoreParts.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/WholeFile.h"
 #include "platform/settings/SqliteHandles.h"
 
 namespace Ridgefell::SaveTransferFiles {
@@ -18,22 +17,17 @@ std::string PathOf(std::string_view fileName) { return SqliteStoreParts::Persist
 std::string LegacySavePath() { return PathOf(VoPrefs::SavefileSqliteName); }
 
 std::optional<std::string> Read(const std::string& path, std::string& problem) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        problem = "cannot open " + path;
+    try {
+        return engine::WholeFile::Read(path, engine::FileKind::Save);
+    } catch (const std::system_error& error) {
+        problem = error.what();
         return std::nullopt;
     }
-    std::string contents{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        problem = "cannot read " + path;
-        return std::nullopt;
-    }
-    return contents;
 }
 
 bool Write(const std::string& path, std::string_view contents, std::string& problem) {
     try {
-        AtomicFile::Write(path, contents);
+        engine::AtomicFile::Write(path, contents);
         return true;
     } catch (const std::system_error& error) {
         problem = error.what();

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
-#include "foundations/io/AtomicFile.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/BoundedJson.h"
+#include "platform/io/WholeFile.h"
 
 namespace Demo1::Runtime {
 namespace {
@@ -39,14 +39,15 @@ std::optional<std::vector<FilePrefs::FilePrefsData>> FilePrefs::LoadDatas() {
     }
     std::vector<FilePrefsData> entries;
     if (!std::filesystem::exists(path, error)) return entries;
-    std::ifstream file(path, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(file), {});
-    if (!file.good() && !file.eof()) {
-        engine::Log::Error("Cannot read " + path.string());
+    std::string text;
+    try {
+        text = engine::WholeFile::Read(path.string(), engine::FileKind::Save);
+    } catch (const std::system_error& readError) {
+        engine::Log::Error("Cannot read " + path.string() + ": " + readError.what());
         return std::nullopt;
     }
     try {
-        Json list = Json::parse(text);
+        Json list = engine::BoundedJson::ParseOrThrow<Json>(text);
         if (list.is_null()) return entries;
         if (!list.is_array()) throw std::runtime_error("not a list of entries");
         for (const Json& item : list) entries.push_back(EntryOf(item));
@@ -76,7 +77,7 @@ void FilePrefs::SetString(const std::string& key, const std::string& value) {
     Json list = Json::array();
     for (const FilePrefsData& entry : *entries)
         list.push_back(Json{{"key", entry.key}, {"value", entry.value ? Json(*entry.value) : Json(nullptr)}});
-    Ridgefell::AtomicFile::TryWrite(FilePath(), list.dump(2));
+    engine::AtomicFile::TryWrite(FilePath(), list.dump(2));
 }
 
 }  // namespace Demo1::Runtime

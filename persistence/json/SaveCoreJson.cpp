@@ -2,18 +2,17 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <openssl/evp.h>
 #include <system_error>
 
 #include "foundations/crypto/CipherTransform.h"
-#include "foundations/io/AtomicFile.h"
 #include "persistence/core/MagicHeads.h"
 #include "persistence/core/SaveErrors.h"
 #include "persistence/json/SaveJsonBody.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/WholeFile.h"
 
 namespace Ridgefell {
 namespace {
@@ -75,9 +74,8 @@ void SaveCoreJson::Init(const std::string& fileName, const std::string& newPassw
 // All or nothing: the maps take the file's values only when all of it was read.
 bool SaveCoreJson::Load(const std::string& path) {
     try {
-        std::ifstream file(path, std::ios::binary);
-        SaveBytes bytes(std::istreambuf_iterator<char>(file), {});
-        if (!file.good() && !file.eof()) throw std::runtime_error("the file cannot be read");
+        const std::string raw = engine::WholeFile::Read(path, engine::FileKind::Save);
+        const SaveBytes bytes(raw.begin(), raw.end());
         if (bytes.size() < HeadLength) throw std::runtime_error("the file is shorter than its head");
         Vostra::CipherTransform cipher(Vostra::CipherDirection::Decrypt, Vostra::CipherMode::ECB,
                                        Vostra::CipherPadding::PKCS7, aesKey);
@@ -110,7 +108,7 @@ SaveBytes SaveCoreJson::GetSaveDataRaw() {
 
 void SaveCoreJson::Save() {
     SaveBytes file = GetSaveDataRaw();
-    AtomicFile::TryWrite(savefilePath(), std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+    engine::AtomicFile::TryWrite(savefilePath(), std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
 }
 
 void SaveCoreJson::CacheInt(const std::string& key, int value) { Maps().savesOfInt[key] = value; }

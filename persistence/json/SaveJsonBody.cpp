@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "platform/io/BoundedJson.h"
+
 namespace Ridgefell::SaveJsonBody {
 namespace {
 
@@ -60,7 +62,7 @@ std::string Write(const SavesJson& saves) {
 }
 
 void Read(const std::string& text, SavesJson& saves) {
-    Json body = Json::parse(text);
+    Json body = engine::BoundedJson::ParseOrThrow<Json>(text);
     if (!body.is_object()) throw std::runtime_error("the body is not a JSON object");
     ReadRecords(body, "savesOfInt", saves.savesOfInt);
     ReadRecords(body, "savesOfFloat", saves.savesOfFloat);

@@ -1,22 +1,21 @@
 #include "persistence/prefs/SavefileVersionFile.h"
 
-#include <fstream>
-#include <iterator>
 
-#include "foundations/io/AtomicFile.h"
 #include "persistence/core/SaveNumberText.h"
 #include "platform/engine/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/WholeFile.h"
 
 namespace Ridgefell::SavefileVersionFile {
 
 std::optional<int> Read(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
     std::optional<int> version;
-    if (file) version = SaveNumberText::ParseInt(std::string(std::istreambuf_iterator<char>(file), {}));
+    if (const auto text = engine::WholeFile::ReadIfPresent(path, engine::FileKind::Config))
+        version = SaveNumberText::ParseInt(*text);
     if (!version) engine::Log::Warning("The save-file version file " + path + " holds no version; no migration runs");
     return version;
 }
 
-bool Write(const std::string& path, int version) { return AtomicFile::TryWrite(path, std::to_string(version)); }
+bool Write(const std::string& path, int version) { return engine::AtomicFile::TryWrite(path, std::to_string(version)); }
 
 }  // namespace Ridgefell::SavefileVersionFile

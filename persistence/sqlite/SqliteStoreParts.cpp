@@ -2,13 +2,12 @@
 
 #include <filesystem>
 #include <fmt/format.h>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
-#include "foundations/io/AtomicFile.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/WholeFile.h"
 
 namespace Ridgefell::SqliteStoreParts {
 namespace {
@@ -92,17 +91,18 @@ void ClearTables(SaveDatabase& database) {
 }
 
 void WriteDeleteTag(const std::string& tagFileName) {
-    AtomicFile::TryWrite(PersistentPath(tagFileName), "1");
+    engine::AtomicFile::TryWrite(PersistentPath(tagFileName), "1");
     engine::Log::Error(fmt::format("存档将在 Editor 接下来的{}次运行游戏时删除", 1));
 }
 
 SaveBytes ReadRawFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        engine::Log::Error("Cannot read the save file " + path);
+    try {
+        const std::string raw = engine::WholeFile::Read(path, engine::FileKind::Save);
+        return SaveBytes(raw.begin(), raw.end());
+    } catch (const std::system_error& error) {
+        engine::Log::Error(std::string("Cannot read the save file: ") + error.what());
         return {};
     }
-    return SaveBytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 void CopyDatabaseFile(const std::string& from, const std::string& to) {

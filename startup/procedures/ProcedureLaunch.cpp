@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
 
@@ -13,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/framework/scenefile/JsonRecord.h"
+#include "platform/io/WholeFile.h"
 #include "platform/sdk/DesignEventSdk.h"
 #include "platform/sdk/SocialNetworkSdk.h"
 #include "presentation/localization/LocalizationRead.h"
@@ -126,10 +125,9 @@ void ProcedureLaunch::ClearABTag() {
 
 void ProcedureLaunch::InitDebug() {
     const auto path = std::filesystem::path(engine::Application::persistentDataPath()) / debugConfigFileName;
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) return;
-    const std::string text{std::istreambuf_iterator<char>(stream), {}};
-    const auto file = framework::ReadJsonRecord<DebugConfigFile>(text);
+    const auto text = engine::WholeFile::ReadIfPresent(path.string(), engine::FileKind::Config);
+    if (!text) return;
+    const auto file = framework::ReadJsonRecord<DebugConfigFile>(*text);
     if (!file) {
         engine::Log::Warning("The debug configuration file '" + path.string() + "' is not a valid JSON record; it is ignored.");
         return;

@@ -3,14 +3,15 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/framework/resource/ResourceCodec.h"
 #include "platform/framework/resource/ResourceManager.h"
 #include "platform/framework/resource/ResourcePack.h"
+#include "platform/io/WholeFile.h"
 
 namespace fs = std::filesystem;
 using framework::LocalVersionList;
@@ -27,9 +28,11 @@ public:
 };
 
 std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw BuildError("can not read " + path.string());
-    return {std::istreambuf_iterator<char>(file), {}};
+    try {
+        return engine::WholeFile::Read(path.string(), engine::FileKind::Resource);
+    } catch (const std::system_error& error) {
+        throw BuildError(error.what());
+    }
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes) {

@@ -1,13 +1,12 @@
 #include "platform/framework/components/LocalizationComponent.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/framework/FrameworkLog.h"
+#include "platform/io/BoundedJson.h"
 
 namespace framework {
 
 bool LocalizationComponent::ParseData(std::string_view dictionaryText) {
-    const auto dictionary = nlohmann::json::parse(dictionaryText, nullptr, false);
+    const auto dictionary = engine::BoundedJson::Parse(dictionaryText, "the localization dictionary");
     if (!dictionary.is_object()) return false;
     for (const auto& [key, text] : dictionary.items())
         if (!text.is_string()) return false;

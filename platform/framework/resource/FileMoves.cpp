@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "foundations/io/AtomicFile.h"
-#include "foundations/io/WholeFile.h"
 #include "platform/framework/FrameworkLog.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +27,7 @@ bool MakeParent(const std::string& path) {
 bool CopyOver(const std::string& from, const std::string& to) {
     if (!MakeParent(to)) return false;
     try {
-        Ridgefell::AtomicFile::Write(to, Ridgefell::WholeFile::Read(from));
+        engine::AtomicFile::Write(to, engine::WholeFile::Read(from, engine::FileKind::Resource));
         return true;
     } catch (const std::system_error& error) {
         FrameworkLog::Error("Can not copy '" + from + "' to '" + to + "': " + error.what());

@@ -5,14 +5,14 @@
 #include <fmt/format.h>
 #include <system_error>
 
-#include "foundations/io/AtomicFile.h"
-#include "foundations/io/WholeFile.h"
 #include "platform/engine/Application.h"
 #include "platform/framework/FrameworkLog.h"
 #include "platform/framework/resource/FileMoves.h"
 #include "platform/framework/resource/ResourceChecker.h"
 #include "platform/framework/resource/ResourceCodec.h"
 #include "platform/framework/resource/VersionList.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -21,13 +21,7 @@ namespace {
 
 // The file's bytes, or none when there is no such file (or it can not be read, with a warning).
 std::optional<std::string> ReadIfPresent(const std::string& path) {
-    if (!fs::is_regular_file(path)) return std::nullopt;
-    try {
-        return Ridgefell::WholeFile::Read(path);
-    } catch (const std::system_error& error) {
-        FrameworkLog::Warning(std::string("Can not read '") + path + "': " + error.what());
-        return std::nullopt;
-    }
+    return engine::WholeFile::ReadIfPresent(path, engine::FileKind::Resource);
 }
 
 // The local list in the file; an empty one when it is missing or damaged.
@@ -43,7 +37,7 @@ bool WriteFile(const std::string& path, std::string_view bytes, std::string& err
     std::error_code folderError;
     fs::create_directories(fs::path(path).parent_path(), folderError);
     try {
-        Ridgefell::AtomicFile::Write(path, bytes);
+        engine::AtomicFile::Write(path, bytes);
         return true;
     } catch (const std::system_error& error) {
         errorMessage = error.what();

@@ -48,7 +48,8 @@ std::string ResourcePackWriter::Build() const {
 }
 
 std::optional<ResourcePack> ResourcePack::Open(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe in its place never waits for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         FrameworkLog::Warning("Can not open resource pack '" + path + "'.");
         return std::nullopt;
@@ -57,7 +58,8 @@ std::optional<ResourcePack> ResourcePack::Open(const std::string& path) {
     struct stat facts {};
     std::string head(kHeadSize, '\0');
     try {
-        if (::fstat(fd, &facts) != 0 || !ReadAt(fd, head.data(), head.size(), 0))
+        if (::fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode)) throw BinaryFormatError("it is not a regular file");
+        if (!ReadAt(fd, head.data(), head.size(), 0))
             throw BinaryFormatError("the file is shorter than a pack's head");
         BinaryReader headReader(head);
         if (headReader.ReadBytes(kMark.size()) != kMark || headReader.ReadBytes(1)[0] != kFormatVersion)

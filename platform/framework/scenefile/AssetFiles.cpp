@@ -1,11 +1,11 @@
 #include "platform/framework/scenefile/AssetFiles.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/engine/Application.h"
 #include "platform/framework/FrameworkLog.h"
+#include "platform/io/BoundedJson.h"
+#include "platform/io/WholeFile.h"
 
 namespace framework {
 
@@ -14,14 +14,12 @@ std::string AssetFiles::FilePath(const std::string& assetPath) {
 }
 
 std::shared_ptr<const AssetDocument> AssetFiles::Load(const std::string& assetPath) {
-    std::ifstream file(FilePath(assetPath), std::ios::binary);
-    if (!file) return nullptr;
-    const std::string text{std::istreambuf_iterator<char>(file), {}};
-    return Parse(assetPath, text);
+    const auto text = engine::WholeFile::ReadIfPresent(FilePath(assetPath), engine::FileKind::Asset);
+    return text ? Parse(assetPath, *text) : nullptr;
 }
 
 std::shared_ptr<const AssetDocument> AssetFiles::Parse(const std::string& assetPath, std::string_view text) {
-    auto fields = nlohmann::json::parse(text, nullptr, false);
+    auto fields = engine::BoundedJson::Parse(text, assetPath);
     if (!fields.is_object() || !fields.contains("$type") || !fields["$type"].is_string()) {
         FrameworkLog::Warning("Asset '" + assetPath + "' is not a JSON object with a \"$type\".");
         return nullptr;

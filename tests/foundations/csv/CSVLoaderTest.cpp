@@ -107,6 +107,9 @@ TEST_F(CSVLoaderTest, UnreadableFileKeepsThePreviousTable) {
     CSVLoader loader;
     loader.ReadUTF8File(Write("a,b\n"));
     EXPECT_THROW(loader.ReadUTF8File(folder_.File("missing.csv")), std::system_error);
+    // Neither a folder nor an endless device is read.
+    EXPECT_THROW(loader.ReadUTF8File(folder_.path().string()), std::system_error);
+    EXPECT_THROW(loader.ReadUTF8File("/dev/zero"), std::system_error);
     EXPECT_THROW(loader.ReadFile(Write("x\n", "other.csv"), "NO-SUCH-ENCODING"), std::system_error);
     EXPECT_EQ(loader.GetValueAt(1, 0), "b");
 }

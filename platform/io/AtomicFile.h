@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Ridgefell::AtomicFile {
+namespace engine::AtomicFile {
 
 // Replaces (or creates) the file at `path`. Throws std::system_error naming the path when the
 // folder is missing or any step fails; the target is then unchanged.
@@ -15,4 +15,4 @@ void Write(const std::string& path, std::string_view contents);
 // The same, logging a failure as an error instead of raising; true when written.
 bool TryWrite(const std::string& path, std::string_view contents);
 
-}  // namespace Ridgefell::AtomicFile
+}  // namespace engine::AtomicFile

@@ -1,4 +1,4 @@
-#include "foundations/io/AtomicFile.h"
+#include "platform/io/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,36 +8,17 @@
 #include <system_error>
 
 #include "platform/engine/Log.h"
+#include "platform/io/FileDescriptor.h"
 
-namespace Ridgefell::AtomicFile {
+namespace engine::AtomicFile {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
     throw std::system_error(errno, std::generic_category(), what + " " + path);
 }
 
-// Owns a file descriptor for the length of one step.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
 void WriteAllAndSync(const std::string& tempPath, std::string_view contents) {
-    Descriptor file(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    FileDescriptor file(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (file.get() < 0) Fail("Cannot create", tempPath);
     const char* data = contents.data();
     std::size_t left = contents.size();
@@ -57,7 +38,7 @@ void WriteAllAndSync(const std::string& tempPath, std::string_view contents) {
 void SyncFolder(const std::string& path) {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (folder.empty()) folder = ".";
-    Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() < 0 || ::fsync(directory.get()) != 0) Fail("Cannot flush folder", folder);
 }
 
@@ -85,4 +66,4 @@ bool TryWrite(const std::string& path, std::string_view contents) {
     }
 }
 
-}  // namespace Ridgefell::AtomicFile
+}  // namespace engine::AtomicFile
