@@ -4,13 +4,12 @@
 #include <ctime>
 #include <filesystem>
 #include <fmt/format.h>
-#include <fstream>
-#include <list>
 #include <system_error>
 #include <vector>
 
 #include "platform/engine/Log.h"
 #include "startup/zip/ArchiveCommit.h"
+#include "startup/zip/FileSource.h"
 #include "startup/zip/ZipHandles.h"
 #include "startup/zip/ZipUtility.h"
 
@@ -37,20 +36,23 @@ public:
 
     bool PackFolder(const fs::path& folder, const std::string& parent);
     bool PackFile(const fs::path& file, const std::string& parent);
+    // The entries packed, once the archive has been written.
+    void ReportPacked() const {
+        if (callback_)
+            for (const auto& entry : packed_) callback_->OnPostZip(entry);
+    }
 
 private:
     bool AddFolderEntry(const ZipEntry& entry);
     bool AddFileEntry(ZipEntry& entry, const fs::path& file);
     bool Pre(const ZipEntry& entry) const { return !callback_ || callback_->OnPreZip(entry); }
-    void Post(const ZipEntry& entry) const {
-        if (callback_) callback_->OnPostZip(entry);
-    }
+    void Post(const ZipEntry& entry) { packed_.push_back(entry); }
 
     zip_t* archive_;
     const std::string& password_;
     ZipUtility::ZipCallback* callback_;
-    // File contents stay here until the archive is written on close.
-    std::list<std::vector<char>> contents_;
+    // libzip writes the entries when the archive closes; they are reported after that.
+    std::vector<ZipEntry> packed_;
 };
 
 bool ArchiveWriter::PackFolder(const fs::path& folder, const std::string& parent) {
@@ -79,7 +81,7 @@ bool ArchiveWriter::PackFolder(const fs::path& folder, const std::string& parent
 
     const std::string inner = Combine(parent, name);
     for (const auto& file : files) {
-        if (file.extension() == ".meta")
+        if (file.filename().string().ends_with(".meta"))
             Log::Warning(file.string() + " not to zip");
         else
             PackFile(file, inner);  // a file that fails is logged and left out
@@ -109,16 +111,15 @@ bool ArchiveWriter::PackFile(const fs::path& file, const std::string& parent) {
 
 bool ArchiveWriter::AddFileEntry(ZipEntry& entry, const fs::path& file) {
     std::error_code error;
-    const auto size = fs::file_size(file, error);
-    std::ifstream in(file, std::ios::binary);
-    auto& content = contents_.emplace_back(error ? 0 : size);
-    if (error || !in || !in.read(content.data(), static_cast<std::streamsize>(content.size()))) {
-        contents_.pop_back();
-        Log::Error(fmt::format("[ZipUtility.ZipFile]: cannot read '{}'", file.string()));
+    const bool regular = fs::is_regular_file(file, error);
+    const auto size = regular ? fs::file_size(file, error) : 0;
+    if (!regular || error) {
+        Log::Error(fmt::format("[ZipUtility.ZipFile]: cannot read '{}': it is not a regular file", file.string()));
         return false;
     }
-    entry.Size = content.size();
-    zip_handles::Source source(zip_source_buffer(archive_, content.data(), content.size(), 0));
+    entry.Size = size;
+    // The file is read when the archive is written, one file at a time.
+    zip_handles::Source source(CreateFileSource(archive_, file.string(), size));
     zip_int64_t index = source ? zip_file_add(archive_, entry.Name.c_str(), source.get(), ZIP_FL_ENC_UTF_8) : -1;
     if (index >= 0) source.release();  // the archive owns the source now
     const bool added = index >= 0 && zip_set_file_compression(archive_, index, ZIP_CM_STORE, 0) == 0 &&
@@ -176,5 +177,6 @@ bool ZipUtility::ZipFile(const std::vector<std::string>* fileOrDirectoryArray, c
         Log::Error("[ZipUtility.ZipFile]: " + *failure);
         return Finish(zipCallback, false);
     }
+    writer.ReportPacked();
     return Finish(zipCallback, true);
 }

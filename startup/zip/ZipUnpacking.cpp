@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/engine/Log.h"
+#include "platform/io/InputLimits.h"
 #include "startup/zip/EntryTarget.h"
 #include "startup/zip/StreamSource.h"
 #include "startup/zip/ZipHandles.h"
@@ -31,6 +32,10 @@ bool Fail(ZipUtility::UnzipCallback* callback, const std::string& text) {
     return Finish(callback, false);
 }
 
+std::string TooLarge() {
+    return fmt::format("the archive unpacks to more than {} bytes", engine::InputLimits::Current().archiveUnpackedBytes);
+}
+
 bool IsSymbolicLink(zip_t* archive, zip_uint64_t index) {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
@@ -38,9 +43,10 @@ bool IsSymbolicLink(zip_t* archive, zip_uint64_t index) {
     return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
-// Copies one file entry to `target` in 1024-byte chunks; an error text on failure.
+// Copies one file entry to `target` in 1024-byte chunks, taking what it writes from `budget`;
+// an error text on failure.
 std::optional<std::string> WriteEntry(zip_t* archive, zip_uint64_t index, const ZipEntry& entry,
-                                      const fs::path& target) {
+                                      const fs::path& target, std::uint64_t& budget) {
     zip_handles::EntryReader reader(zip_fopen_index(archive, index, 0));
     if (!reader) return fmt::format("cannot read entry '{}': {}", entry.Name, zip_strerror(archive));
     std::error_code error;
@@ -53,6 +59,9 @@ std::optional<std::string> WriteEntry(zip_t* archive, zip_uint64_t index, const 
         const zip_int64_t read = zip_fread(reader.get(), chunk, sizeof chunk);
         if (read < 0) return fmt::format("cannot read entry '{}': {}", entry.Name, zip_file_strerror(reader.get()));
         if (read == 0) break;
+        // The sizes an archive declares may lie; what it unpacks to is counted.
+        if (static_cast<std::uint64_t>(read) > budget) return TooLarge();
+        budget -= static_cast<std::uint64_t>(read);
         if (!out.write(chunk, read)) return fmt::format("cannot write file '{}'", target.string());
     }
     out.close();
@@ -71,6 +80,10 @@ bool UnpackEntries(zip_handles::Archive archive, const std::string& outputPath, 
         return Fail(callback, zip_strerror(archive.get()));
 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const auto& limits = engine::InputLimits::Current();
+    if (static_cast<std::uint64_t>(count) > limits.archiveEntries)
+        return Fail(callback, fmt::format("the archive holds {} entries, more than {}", count, limits.archiveEntries));
+    std::uint64_t budget = limits.archiveUnpackedBytes;
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
         zip_stat_t stat;
         if (zip_stat_index(archive.get(), index, 0, &stat) != 0)
@@ -97,7 +110,8 @@ bool UnpackEntries(zip_handles::Archive archive, const std::string& outputPath, 
             if (error) return Fail(callback, fmt::format("cannot create folder '{}': {}", target.string(), error.message()));
             continue;
         }
-        if (auto failure = WriteEntry(archive.get(), index, entry, target)) return Fail(callback, *failure);
+        if (entry.Size > budget) return Fail(callback, TooLarge());
+        if (auto failure = WriteEntry(archive.get(), index, entry, target, budget)) return Fail(callback, *failure);
         if (callback) callback->OnPostUnzip(entry);
     }
     return Finish(callback, true);
@@ -146,12 +160,36 @@ bool ZipUtility::UnzipFile(const std::vector<std::uint8_t>* fileBytes, const std
     return UnpackSource(source, fileBytes->size(), error, outputPath, password, unzipCallback);
 }
 
-bool ZipUtility::UnzipFile(std::istream* inputStream, const std::string& outputPath, const std::string& password,
-                           UnzipCallback* unzipCallback) {
+namespace {
+
+// The rest of a stream that cannot seek, or none when it holds more than `limit` bytes or fails.
+std::optional<std::vector<std::uint8_t>> ReadRest(std::istream& stream, std::uint64_t limit) {
+    std::vector<std::uint8_t> bytes;
+    char chunk[64 * 1024];
+    while (stream.read(chunk, sizeof chunk) || stream.gcount() > 0) {
+        const auto count = static_cast<std::uint64_t>(stream.gcount());
+        if (bytes.size() + count > limit) return std::nullopt;
+        bytes.insert(bytes.end(), chunk, chunk + count);
+    }
+    if (stream.bad()) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+bool ZipUtility::UnzipFile(std::unique_ptr<std::istream> inputStream, const std::string& outputPath,
+                           const std::string& password, UnzipCallback* unzipCallback) {
     if (!inputStream || outputPath.empty()) return Finish(unzipCallback, false);
     StreamSource stream(*inputStream);
-    if (!stream.Seekable()) return Fail(unzipCallback, "cannot read archive: the stream cannot seek");
-    zip_error_t error;
-    zip_error_init(&error);
-    return UnpackSource(stream.Create(&error), stream.Size(), error, outputPath, password, unzipCallback);
+    if (stream.Seekable()) {
+        zip_error_t error;
+        zip_error_init(&error);
+        return UnpackSource(stream.Create(&error), stream.Size(), error, outputPath, password, unzipCallback);
+    }
+    // The archive's directory is at its end, so a stream that cannot seek is read whole first.
+    const std::uint64_t limit = engine::InputLimits::Current().archiveUnpackedBytes;
+    const auto bytes = ReadRest(*inputStream, limit);
+    if (!bytes)
+        return Fail(unzipCallback, fmt::format("cannot read archive: the stream fails or is longer than {} bytes", limit));
+    return UnzipFile(&*bytes, outputPath, password, unzipCallback);
 }

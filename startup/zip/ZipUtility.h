@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,10 @@ public:
                         const std::string& outputPathName, const std::string& password = "",
                         ZipCallback* zipCallback = nullptr);
 
-    // Unpacks every entry below outputPath (created when missing). Entries whose path would
+    // Unpacks every entry below outputPath (created when missing). An archive of more entries
+    // than InputLimits::archiveEntries, or one that unpacks (by its entries' declared sizes or by
+    // what they really hold) to more than InputLimits::archiveUnpackedBytes, stops as a damaged
+    // one does, keeping what was unpacked before. Entries whose path would
     // leave the output folder (absolute paths, drive letters, ".." segments, paths through links
     // that point elsewhere) and symbolic-link entries are skipped with a warning. A missing,
     // damaged or undecryptable archive, or an entry that cannot be written, logs
@@ -56,8 +60,9 @@ public:
     // The same for an archive held in memory; null bytes give false.
     static bool UnzipFile(const std::vector<std::uint8_t>* fileBytes, const std::string& outputPath,
                           const std::string& password = "", UnzipCallback* unzipCallback = nullptr);
-    // The same for an archive read from a seekable stream, from its current position on; a null
-    // stream gives false. The stream stays open; the caller owns it.
-    static bool UnzipFile(std::istream* inputStream, const std::string& outputPath,
+    // The same for an archive read from a stream, from its current position on; a null stream
+    // gives false. The stream is released when the call returns, in every case. A stream that
+    // cannot seek is read into memory first, at most InputLimits::archiveUnpackedBytes of it.
+    static bool UnzipFile(std::unique_ptr<std::istream> inputStream, const std::string& outputPath,
                           const std::string& password = "", UnzipCallback* unzipCallback = nullptr);
 };

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
+
 #include "platform/engine/Log.h"
+#include "platform/io/InputLimits.h"
 #include "startup/zip/ZipUtility.h"
 #include "tests/startup/zip/ArchiveFixture.h"
 #include "tests/support/TempFolder.h"
@@ -18,11 +22,15 @@ protected:
         engine::Log::SetEcho(false);
         WriteText(In("data/readme.txt"), "hello");
         WriteText(In("data/readme.txt.meta"), "editor data");
+        WriteText(In("data/.meta"), "editor data of the folder");
         WriteText(In("data/sub/big.bin"), std::string(5000, 'z') + "end");
         WriteText(In("data/sub/deeper/leaf.txt"), "leaf");
         WriteText(In("single.txt"), "one file");
     }
-    void TearDown() override { engine::Log::SetEcho(true); }
+    void TearDown() override {
+        engine::Log::SetEcho(true);
+        engine::InputLimits::Current() = {};
+    }
 
     std::string In(const std::string& name) const { return (folder.path() / "in" / name).string(); }
     std::string Archive() const { return folder.File("out.zip"); }
@@ -50,18 +58,20 @@ TEST_F(ZipPackingTest, FoldersAndFilesAreStoredUnderTheirOwnNamesAndUnpackToTheS
         EXPECT_EQ(entry.compression, ZIP_CM_STORE) << entry.name;
         EXPECT_EQ(entry.encryption, ZIP_EM_NONE) << entry.name;
     }
-    // Files of a folder come before its subfolders; a folder is posted after its content.
+    // Files of a folder come before its subfolders; a folder is posted after its content, and
+    // every entry once the archive is written.
     EXPECT_EQ(callback.events,
-              (std::vector<std::string>{"pre:data/", "pre:data/readme.txt", "post:data/readme.txt", "pre:data/sub/",
-                                        "pre:data/sub/big.bin", "post:data/sub/big.bin", "pre:data/sub/deeper/",
-                                        "pre:data/sub/deeper/leaf.txt", "post:data/sub/deeper/leaf.txt",
-                                        "post:data/sub/deeper/", "post:data/sub/", "post:data/", "pre:single.txt",
-                                        "post:single.txt", "finished:1"}));
+              (std::vector<std::string>{"pre:data/", "pre:data/readme.txt", "pre:data/sub/", "pre:data/sub/big.bin",
+                                        "pre:data/sub/deeper/", "pre:data/sub/deeper/leaf.txt", "pre:single.txt",
+                                        "post:data/readme.txt", "post:data/sub/big.bin",
+                                        "post:data/sub/deeper/leaf.txt", "post:data/sub/deeper/", "post:data/sub/",
+                                        "post:data/", "post:single.txt", "finished:1"}));
     EXPECT_EQ(callback.posted[1].Size, 5003u);
     EXPECT_TRUE(callback.posted.back().DateTime > 0);
 
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, In("data/readme.txt.meta") + " not to zip"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, In("data/.meta") + " not to zip"));
 
     const fs::path out = folder.path() / "unpacked";
     ASSERT_TRUE(ZipUtility::UnzipFile(Archive(), out.string()));
@@ -104,10 +114,33 @@ TEST_F(ZipPackingTest, AMissingPathFailsAfterThePathsBeforeItAndLeavesAnEarlierA
     const std::vector<std::string> paths = {In("single.txt"), In("missing.txt"), In("data")};
     RecordingZip callback;
     EXPECT_FALSE(ZipUtility::ZipFile(&paths, Archive(), "", &callback));
-    EXPECT_EQ(callback.events, (std::vector<std::string>{"pre:single.txt", "post:single.txt", "finished:0"}));
+    EXPECT_EQ(callback.events, (std::vector<std::string>{"pre:single.txt", "finished:0"}));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[ZipUtility.ZipFile]: '" + In("missing.txt") + "'"));
     EXPECT_EQ(ReadText(Archive()), "earlier archive");
     EXPECT_FALSE(fs::exists(Archive() + ".part"));
+}
+
+TEST_F(ZipPackingTest, FilesAreReadOneByOneWhileTheArchiveIsWrittenThroughTheBoundedReader) {
+    WriteText(Archive(), "earlier archive");
+    engine::InputLimits::Current().resourceFileBytes = 4000;  // big.bin holds 5003 bytes
+    const std::vector<std::string> paths = {In("data")};
+    RecordingZip callback;
+    EXPECT_FALSE(ZipUtility::ZipFile(&paths, Archive(), "", &callback));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[ZipUtility.ZipFile]: '" + In("data/sub/big.bin") + "' is larger"));
+    EXPECT_EQ(std::count_if(callback.events.begin(), callback.events.end(),
+                            [](const std::string& event) { return event.starts_with("post:"); }),
+              0);
+    EXPECT_EQ(callback.events.back(), "finished:0");
+    EXPECT_EQ(ReadText(Archive()), "earlier archive");
+}
+
+TEST_F(ZipPackingTest, APipeInAFolderIsLeftOutWithoutWaitingForAWriter) {
+    ASSERT_EQ(::mkfifo(In("data/pipe").c_str(), 0600), 0);
+    const std::vector<std::string> paths = {In("data")};
+    ASSERT_TRUE(ZipUtility::ZipFile(&paths, Archive()));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[ZipUtility.ZipFile]: cannot read '" + In("data/pipe") + "'"));
+    const auto names = Names(ReadEntries(Archive()));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "data/pipe"), 0);
 }
 
 TEST_F(ZipPackingTest, AnArchiveThatCannotBeWrittenIsLoggedAndFalse) {

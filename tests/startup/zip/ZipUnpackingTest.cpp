@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include "platform/engine/Log.h"
+#include "platform/io/InputLimits.h"
 #include "startup/zip/ZipUtility.h"
 #include "tests/startup/zip/ArchiveFixture.h"
 #include "tests/support/TempFolder.h"
@@ -17,7 +18,10 @@ namespace {
 class ZipUnpackingTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Log::SetEcho(false); }
-    void TearDown() override { engine::Log::SetEcho(true); }
+    void TearDown() override {
+        engine::Log::SetEcho(true);
+        engine::InputLimits::Current() = {};
+    }
 
     fs::path Out() const { return folder.path() / "out"; }
     fs::path ArchivePath() const { return folder.path() / "archive.zip"; }
@@ -43,9 +47,10 @@ const std::vector<std::pair<std::string, Unpack>>& Overloads() {
          }},
         {"stream", [](const fs::path& archive, const std::string& out, const std::string& password,
                       ZipUtility::UnzipCallback* callback) {
-             std::istringstream stream("leading bytes the archive does not see|" + ReadText(archive));
-             stream.ignore(1000, '|');
-             return ZipUtility::UnzipFile(&stream, out, password, callback);
+             auto stream = std::make_unique<std::istringstream>("leading bytes the archive does not see|" +
+                                                                ReadText(archive));
+             stream->ignore(1000, '|');
+             return ZipUtility::UnzipFile(std::move(stream), out, password, callback);
          }},
     };
     return overloads;
@@ -161,17 +166,100 @@ TEST_F(ZipUnpackingTest, DamagedArchivesAreLoggedAndFalseThroughEveryOverload) {
     }
 }
 
+TEST_F(ZipUnpackingTest, AnArchivePastTheBoundsStopsThroughEveryOverload) {
+    struct Case {
+        const char* what;
+        std::uint64_t entries;
+        std::uint64_t bytes;
+        const char* logged;
+        std::vector<std::string> unpacked;
+    };
+    const Case cases[] = {
+        {"too many entries", 2, 1u << 20, "the archive holds 3 entries, more than 2", {}},
+        {"too many bytes", 10, 5000, "the archive unpacks to more than 5000 bytes", {"a.txt"}},
+    };
+    ArchiveBuilder()
+        .File("a.txt", std::string(4000, 'a'))
+        .File("b.txt", std::string(4000, 'b'))
+        .File("c.txt", "c")
+        .WriteTo(ArchivePath());
+    for (const auto& c : cases) {
+        engine::InputLimits::Current().archiveEntries = c.entries;
+        engine::InputLimits::Current().archiveUnpackedBytes = c.bytes;
+        for (const auto& [name, unpack] : Overloads()) {
+            log.Clear();
+            const fs::path out = Out() / c.what / name;
+            RecordingUnzip callback;
+            EXPECT_FALSE(unpack(ArchivePath(), out.string(), "", &callback)) << c.what << " " << name;
+            EXPECT_EQ(callback.events.back(), "finished:0") << c.what << " " << name;
+            EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("[ZipUtility.UnzipFile]: ") + c.logged))
+                << c.what << " " << name;
+            EXPECT_EQ(ListTree(out), c.unpacked) << c.what << " " << name;
+        }
+    }
+}
+
+// A stream over text that cannot tell or seek its position, as a pipe or a socket.
+class OneWayBuffer : public std::streambuf {
+public:
+    explicit OneWayBuffer(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+private:
+    std::string text_;
+};
+
+class OneWayStream : public std::istream {
+public:
+    OneWayStream(std::string text, bool& released) : std::istream(nullptr), buffer_(std::move(text)), released_(released) {
+        rdbuf(&buffer_);
+    }
+    ~OneWayStream() override { released_ = true; }
+
+private:
+    OneWayBuffer buffer_;
+    bool& released_;
+};
+
+TEST_F(ZipUnpackingTest, AStreamThatCannotSeekIsUnpackedAndEveryStreamIsReleased) {
+    ArchiveBuilder().File("a.txt", "alpha").WriteTo(ArchivePath());
+    const std::string archive = ReadText(ArchivePath());
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string out;
+        bool result;
+    };
+    const Case cases[] = {
+        {"archive", archive, (Out() / "one-way").string(), true},
+        {"damaged", "not an archive", (Out() / "damaged").string(), false},
+        {"no output folder", archive, "", false},
+    };
+    for (const auto& c : cases) {
+        bool released = false;
+        EXPECT_EQ(ZipUtility::UnzipFile(std::make_unique<OneWayStream>(c.text, released), c.out), c.result) << c.what;
+        EXPECT_TRUE(released) << c.what;
+    }
+    EXPECT_EQ(ReadText(Out() / "one-way/a.txt"), "alpha");
+
+    engine::InputLimits::Current().archiveUnpackedBytes = archive.size() - 1;
+    bool released = false;
+    EXPECT_FALSE(ZipUtility::UnzipFile(std::make_unique<OneWayStream>(archive, released), (Out() / "long").string()));
+    EXPECT_TRUE(released);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "is longer than"));
+}
+
 TEST_F(ZipUnpackingTest, MissingInputsFailAtOnce) {
     const std::vector<std::uint8_t> bytes;
-    std::istringstream stream;
     const std::vector<std::pair<std::string, std::function<bool(ZipUtility::UnzipCallback*)>>> cases = {
         {"empty path", [&](auto* c) { return ZipUtility::UnzipFile(std::string(), Out().string(), "", c); }},
         {"empty output", [&](auto* c) { return ZipUtility::UnzipFile(ArchivePath().string(), "", "", c); }},
         {"null bytes",
          [&](auto* c) { return ZipUtility::UnzipFile(static_cast<const std::vector<std::uint8_t>*>(nullptr), Out().string(), "", c); }},
         {"bytes, empty output", [&](auto* c) { return ZipUtility::UnzipFile(&bytes, "", "", c); }},
-        {"null stream", [&](auto* c) { return ZipUtility::UnzipFile(static_cast<std::istream*>(nullptr), Out().string(), "", c); }},
-        {"stream, empty output", [&](auto* c) { return ZipUtility::UnzipFile(&stream, "", "", c); }},
+        {"null stream", [&](auto* c) { return ZipUtility::UnzipFile(std::unique_ptr<std::istream>(), Out().string(), "", c); }},
+        {"stream, empty output", [&](auto* c) { return ZipUtility::UnzipFile(std::make_unique<std::istringstream>(), "", "", c); }},
     };
     for (const auto& [what, call] : cases) {
         RecordingUnzip callback;
