@@ -1,6 +1,7 @@
 #pragma once
 // The bounds on outside input: the size of each kind of file read whole, the nesting depth of
-// JSON, the size of a reply body held in memory and what an archive may unpack to. One set per
+// JSON, the size of a reply body held in memory, how long a request waits when it names no
+// time-out of its own, and what an archive may unpack to. One set per
 // process, with sound defaults; the host (or a test) sets them before the reads they bound and
 // they are read from any thread after that.
 
@@ -27,6 +28,9 @@ struct InputLimits {
     int jsonDepth = 512;
     // A reply body kept in memory; a download to a file is bounded by what it expects.
     std::uint64_t replyBodyBytes = 64ull << 20;
+    // The time-outs of a request that gives none (or one out of range).
+    std::int64_t connectTimeoutMs = 15000;
+    std::int64_t requestTimeoutMs = 30000;
     // An archive unpacked: the sum of its entries' sizes, and their number.
     std::uint64_t archiveUnpackedBytes = 4ull << 30;
     std::uint64_t archiveEntries = 100000;

@@ -31,13 +31,13 @@ HttpClient::~HttpClient() {
 }
 
 RequestId HttpClient::Send(const std::string& method, const std::string& url, const HttpHeaders& headers,
-                           HttpBody body, HttpTimeouts timeouts, Completion completion) {
+                           HttpBody body, HttpTimeouts timeouts, Completion completion, HttpReplyTarget target) {
     if (method != "GET" && method != "POST" && method != "PUT")
         throw NotSupportedException(
             fmt::format("The request method '{}' is not supported; use GET, POST or PUT.", method));
     const RequestId id = ++lastId_;
     auto transfer = std::make_unique<HttpTransfer>(id, method, url, headers, std::move(body), timeouts,
-                                                   std::move(completion));
+                                                   std::move(completion), std::move(target));
     CURL* easy = transfer->Handle();
     if (const CURLMcode added = curl_multi_add_handle(multi_, easy); added != CURLM_OK) {
         engine::Log::Error(fmt::format("HTTP client cannot start {} {}: {}", method, url, curl_multi_strerror(added)));

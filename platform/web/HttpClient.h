@@ -31,7 +31,7 @@ public:
     // Queues a request. `method` is "GET", "POST" or "PUT" (anything else raises
     // NotSupportedException); GET sends no body. A completion may send further requests.
     RequestId Send(const std::string& method, const std::string& url, const HttpHeaders& headers, HttpBody body,
-                   HttpTimeouts timeouts, Completion completion);
+                   HttpTimeouts timeouts, Completion completion, HttpReplyTarget target = {});
 
     void Pump();
 

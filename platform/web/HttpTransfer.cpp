@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fmt/format.h>
 #include <new>
 #include <string_view>
+
+#include "platform/io/InputLimits.h"
 
 namespace framework {
 
@@ -29,8 +32,13 @@ std::string HeaderLine(const HttpHeader& header) {
 }  // namespace
 
 HttpTransfer::HttpTransfer(RequestId id, const std::string& method, const std::string& url,
-                           const HttpHeaders& headers, HttpBody body, HttpTimeouts timeouts, Completion completion)
-    : easy_(curl_easy_init()), body_(std::move(body)), completion_(std::move(completion)) {
+                           const HttpHeaders& headers, HttpBody body, HttpTimeouts timeouts, Completion completion,
+                           HttpReplyTarget target)
+    : easy_(curl_easy_init()),
+      body_(std::move(body)),
+      completion_(std::move(completion)),
+      target_(std::move(target)),
+      maxBytes_(target_.MaxBytes > 0 ? target_.MaxBytes : engine::InputLimits::Current().replyBodyBytes) {
     if (!easy_) throw std::bad_alloc();
     response_.Id = id;
     curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
@@ -42,10 +50,13 @@ HttpTransfer::HttpTransfer(RequestId id, const std::string& method, const std::s
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
     curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
-    if (timeouts.Connect.count() > 0)
-        curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.Connect.count()));
-    if (timeouts.Total.count() > 0)
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.Total.count()));
+    SetTimeouts(timeouts);
+    // A declared length past the bound is refused before the body comes; OnBody counts the rest.
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::uint64_t>(maxBytes_, INT64_MAX)));
+    if (!target_.FilePath.empty()) {
+        partPath_ = target_.FilePath + ".download";
+        partFile_ = std::fopen(partPath_.c_str(), "wb");
+    }
 
     if (method == "GET") {
         curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
@@ -58,9 +69,21 @@ HttpTransfer::HttpTransfer(RequestId id, const std::string& method, const std::s
 }
 
 HttpTransfer::~HttpTransfer() {
+    if (partFile_) {
+        std::fclose(partFile_);
+        std::remove(partPath_.c_str());
+    }
     curl_easy_cleanup(easy_);
     curl_mime_free(mime_);
     curl_slist_free_all(headerList_);
+}
+
+void HttpTransfer::SetTimeouts(HttpTimeouts timeouts) {
+    const auto& limits = engine::InputLimits::Current();
+    const auto connect = timeouts.Connect.count() > 0 ? timeouts.Connect.count() : limits.connectTimeoutMs;
+    const auto total = timeouts.Total.count() > 0 ? timeouts.Total.count() : limits.requestTimeoutMs;
+    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect));
+    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(total));
 }
 
 void HttpTransfer::SetBody(const HttpHeaders& headers) {
@@ -111,9 +134,35 @@ std::string HttpTransfer::UrlEncode(const std::vector<HttpFormField>& fields) co
 }
 
 std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
-    auto& body = static_cast<HttpTransfer*>(self)->response_.Body;
-    body.insert(body.end(), data, data + size * count);
-    return size * count;
+    // Anything but the whole count ends the transfer.
+    return static_cast<HttpTransfer*>(self)->Keep(data, size * count) ? size * count : 0;
+}
+
+bool HttpTransfer::Keep(const char* data, std::size_t size) {
+    if (size > maxBytes_ - received_) {
+        tooLong_ = true;
+        return false;
+    }
+    received_ += size;
+    if (!target_.FilePath.empty()) return partFile_ && std::fwrite(data, 1, size, partFile_) == size;
+    response_.Body.insert(response_.Body.end(), data, data + size);
+    return true;
+}
+
+std::string HttpTransfer::FailureText(CURLcode result) const {
+    if (tooLong_ || result == CURLE_FILESIZE_EXCEEDED) return fmt::format("the reply body is longer than {} bytes", maxBytes_);
+    if (!target_.FilePath.empty() && result == CURLE_WRITE_ERROR)
+        return "cannot write the reply file '" + target_.FilePath + "'";
+    return errorText_[0] ? errorText_ : curl_easy_strerror(result);
+}
+
+bool HttpTransfer::SettleReplyFile() {
+    if (!partFile_) return false;
+    const bool written = std::fclose(partFile_) == 0;
+    partFile_ = nullptr;
+    if (written && response_.Succeeded() && std::rename(partPath_.c_str(), target_.FilePath.c_str()) == 0) return true;
+    std::remove(partPath_.c_str());
+    return written && !response_.Succeeded();
 }
 
 std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
@@ -131,14 +180,17 @@ void HttpTransfer::Complete(CURLcode result) {
     if (result == CURLE_OK) {
         response_.Outcome = HttpOutcome::Completed;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response_.StatusCode);
-    } else {
+    }
+    if (!target_.FilePath.empty() && !SettleReplyFile() && result == CURLE_OK) result = CURLE_WRITE_ERROR;
+    if (result != CURLE_OK) {
+        response_.StatusCode = 0;
         curl_off_t connectTime = 0;
         curl_easy_getinfo(easy_, CURLINFO_CONNECT_TIME_T, &connectTime);
         response_.Outcome = result != CURLE_OPERATION_TIMEDOUT ? HttpOutcome::Failed
                             : connectTime == 0             ? HttpOutcome::ConnectTimedOut
                                                            : HttpOutcome::TimedOut;
         response_.Body.clear();
-        response_.Error = errorText_[0] ? errorText_ : curl_easy_strerror(result);
+        response_.Error = FailureText(result);
     }
     if (completion_) completion_(response_);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // One request on its libcurl easy handle: everything the handle points at lives here until the
-// transfer is done, and the reply's status, headers and body collect here as they arrive.
+// transfer is done, and the reply's status, headers and body collect here as they arrive (the
+// body in memory or in its reply file, within its bound).
 
+#include <cstdint>
+#include <cstdio>
 #include <curl/curl.h>
 #include <functional>
 #include <string>
@@ -16,7 +19,7 @@ public:
 
     // `method` must be GET, POST or PUT.
     HttpTransfer(RequestId id, const std::string& method, const std::string& url, const HttpHeaders& headers,
-                 HttpBody body, HttpTimeouts timeouts, Completion completion);
+                 HttpBody body, HttpTimeouts timeouts, Completion completion, HttpReplyTarget target = {});
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -27,6 +30,11 @@ public:
 
 private:
     void SetBody(const HttpHeaders& headers);
+    void SetTimeouts(HttpTimeouts timeouts);
+    bool Keep(const char* data, std::size_t size);
+    // Moves a complete reply file in place, or removes it; false when the move fails.
+    bool SettleReplyFile();
+    std::string FailureText(CURLcode result) const;
     std::string UrlEncode(const std::vector<HttpFormField>& fields) const;
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
@@ -39,6 +47,12 @@ private:
     char errorText_[CURL_ERROR_SIZE] = {};
     HttpResponse response_;
     Completion completion_;
+    HttpReplyTarget target_;
+    std::uint64_t maxBytes_;
+    std::uint64_t received_ = 0;
+    bool tooLong_ = false;
+    std::string partPath_;   // the reply file while it is written
+    FILE* partFile_ = nullptr;
 };
 
 }  // namespace framework

@@ -38,11 +38,21 @@ struct HttpBody {
     std::vector<HttpFormField> Fields;
 };
 
-// Zero means no limit of our own (libcurl's connect default still applies).
+// Zero or less means the default (InputLimits::connectTimeoutMs, requestTimeoutMs), so that no
+// request waits for ever on a silent server.
 struct HttpTimeouts {
     std::chrono::milliseconds Connect{0};
     // The whole transfer, connecting included.
     std::chrono::milliseconds Total{0};
+};
+
+// Where a reply body goes: into HttpResponse::Body, at most MaxBytes of it (0: the setting
+// InputLimits::replyBodyBytes), or, with a file path, into that file (replaced once the reply
+// is complete; nothing is left there on failure), at most MaxBytes when given. A longer body
+// ends the request as Failed.
+struct HttpReplyTarget {
+    std::string FilePath;
+    std::uint64_t MaxBytes = 0;
 };
 
 enum class HttpOutcome {
@@ -56,7 +66,7 @@ struct HttpResponse {
     RequestId Id = 0;
     HttpOutcome Outcome = HttpOutcome::Failed;
     long StatusCode = 0;              // 0 unless Completed
-    std::vector<std::uint8_t> Body;   // empty unless Completed
+    std::vector<std::uint8_t> Body;   // empty unless Completed, and with a reply file
     HttpHeaders Headers;              // of the final reply, in the order received
     std::string Error;                // libcurl's text unless Completed
 

@@ -1,6 +1,8 @@
 #include "platform/framework/webrequest/WebRequestComponent.h"
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "platform/framework/FrameworkLog.h"
@@ -9,6 +11,16 @@
 #include "platform/framework/webrequest/WebRequestEventArgs.h"
 
 namespace framework {
+namespace {
+
+// Out of range (and NaN) gives zero, the client's default; the float is never cast unchecked.
+std::chrono::milliseconds TotalTimeout(float seconds) {
+    const double milliseconds = static_cast<double>(seconds) * 1000.0;
+    if (!(milliseconds >= 1.0 && milliseconds <= std::numeric_limits<std::int32_t>::max())) return {};
+    return std::chrono::milliseconds(static_cast<std::int64_t>(milliseconds));
+}
+
+}  // namespace
 
 void WebRequestComponent::ReadEditorFields(const SceneFields& fields) { fields.Read("m_Timeout", m_Timeout); }
 
@@ -25,7 +37,7 @@ int WebRequestComponent::AddWebRequest(const std::string& method, const std::str
                                        std::vector<std::uint8_t> data, UserData userData) {
     HttpBody body = method == "GET" ? HttpBody{} : HttpBody::Raw(std::move(data));
     HttpTimeouts timeouts;
-    timeouts.Total = std::chrono::milliseconds(static_cast<long long>(m_Timeout > 0 ? m_Timeout * 1000.0f : 0.0f));
+    timeouts.Total = TotalTimeout(m_Timeout);
     const int serialId = lastSerialId_ + 1;
     // Send raises for a method other than GET, POST and PUT, before the serial id is taken.
     client_.Send(method, webRequestUri, {}, std::move(body), timeouts,

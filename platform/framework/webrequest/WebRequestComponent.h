@@ -27,7 +27,8 @@ public:
     int AddWebRequest(const std::string& method, const std::string& webRequestUri, std::vector<std::uint8_t> data,
                       UserData userData);
 
-    // Seconds a request may take in all; 0 means no limit.
+    // Seconds a request may take in all; zero or less, not a number, or more than fits in 32-bit
+    // milliseconds means the default (InputLimits::requestTimeoutMs).
     float Timeout() const { return m_Timeout; }
     void SetTimeout(float seconds) { m_Timeout = seconds; }
     std::size_t PendingCount() const { return client_.PendingCount(); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <map>
 #include <optional>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "platform/framework/event/EventComponent.h"
 #include "platform/framework/webrequest/WebRequestComponent.h"
 #include "platform/framework/webrequest/WebRequestEventArgs.h"
+#include "platform/io/InputLimits.h"
 #include "platform/web/NotSupportedException.h"
 #include "tests/platform/web/LoopbackServer.h"
 
@@ -37,6 +39,10 @@ protected:
         routes.Post("/echo", echo);
         routes.Put("/echo", echo);
         routes.Get("/missing", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+        routes.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            server.WaitAtGate(5s);
+            response.set_content("late", "text/plain");
+        });
         server.Start();
 
         auto framework = engine::SceneObject::Create("GameFramework");
@@ -45,7 +51,10 @@ protected:
         events->Subscribe<WebRequestSuccessEventArgs>([this](const WebRequestSuccessEventArgs& e) { successes.push_back(e); });
         events->Subscribe<WebRequestFailureEventArgs>([this](const WebRequestFailureEventArgs& e) { failures.push_back(e); });
     }
-    void TearDown() override { engine::ResetEngine(); }
+    void TearDown() override {
+        engine::ResetEngine();
+        engine::InputLimits::Current() = {};
+    }
 
     // Runs frames (ten seconds at most) until `count` requests have ended.
     void RunUntilEnded(std::size_t count) {
@@ -98,6 +107,21 @@ TEST_F(WebRequestComponentTest, ErrorStatusesAndUnreachableHostsEndAsFailureEven
             EXPECT_EQ(failure.ErrorMessage, "HTTP status 404");
         }
     }
+}
+
+TEST_F(WebRequestComponentTest, ATimeOutOfNoneOrOutOfRangeIsTheDefault) {
+    engine::InputLimits::Current().requestTimeoutMs = 200;
+    const float timeouts[] = {0.0f, -1.0f, 1e30f, std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN(), 1e-6f};
+    const auto started = std::chrono::steady_clock::now();
+    for (const float timeout : timeouts) {
+        web->SetTimeout(timeout);
+        web->AddWebRequest(server.Url("/slow"));
+    }
+    RunUntilEnded(std::size(timeouts));
+    EXPECT_EQ(failures.size(), std::size(timeouts));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+    server.OpenGate();
 }
 
 TEST_F(WebRequestComponentTest, AnyOtherMethodRaises) {

@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 
+#include "platform/io/InputLimits.h"
 #include "platform/web/HttpClient.h"
 #include "platform/web/NotSupportedException.h"
 #include "tests/platform/web/LoopbackServer.h"
+#include "tests/support/TempFolder.h"
 
 using namespace framework;
 using namespace std::chrono_literals;
@@ -62,14 +66,23 @@ protected:
                 return false;  // the connection closes 900 bytes short
             });
         });
+        // A chunked body that never ends (until the client goes).
+        routes.Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/octet-stream", [](std::size_t, httplib::DataSink& sink) {
+                const std::string chunk(64 * 1024, 'e');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
         server.Start();
     }
+    void TearDown() override { engine::InputLimits::Current() = {}; }
 
     // Sends one request and pumps (for ten seconds at most) until it completes.
     HttpResponse Run(const std::string& method, const std::string& url, const HttpHeaders& headers = {},
-                     HttpBody body = {}, HttpTimeouts timeouts = {}) {
+                     HttpBody body = {}, HttpTimeouts timeouts = {}, HttpReplyTarget target = {}) {
         std::optional<HttpResponse> response;
-        client.Send(method, url, headers, std::move(body), timeouts, [&](const HttpResponse& r) { response = r; });
+        client.Send(method, url, headers, std::move(body), timeouts, [&](const HttpResponse& r) { response = r; },
+                    std::move(target));
         PumpUntil([&] { return response.has_value(); });
         EXPECT_TRUE(response.has_value()) << method << " " << url;
         return response.value_or(HttpResponse{});
@@ -183,6 +196,69 @@ TEST_F(HttpClientTest, ASlowServerRunsIntoTheTotalTimeOut) {
     EXPECT_FALSE(response.Error.empty());
     EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
     server.OpenGate();
+}
+
+TEST_F(HttpClientTest, ATimeOutOfZeroOrLessIsTheDefault) {
+    engine::InputLimits::Current().requestTimeoutMs = 200;
+    for (const auto total : {0ms, -5ms}) {
+        const auto started = std::chrono::steady_clock::now();
+        const auto response = Run("GET", server.Url("/slow"), {}, {}, HttpTimeouts{-1ms, total});
+        EXPECT_EQ(response.Outcome, HttpOutcome::TimedOut) << total.count();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+    }
+    server.OpenGate();
+}
+
+TEST_F(HttpClientTest, AReplyBodyPastItsBoundEndsTheRequestAsFailed) {
+    struct Case {
+        const char* what;
+        std::string path;
+        std::uint64_t setting;
+        std::uint64_t ownBound;
+    };
+    const Case cases[] = {
+        {"declared length, the setting", "/big", 100000, 0},
+        {"declared length, the request's own bound", "/big", 1u << 30, 299999},
+        {"endless chunked body", "/endless", 1u << 20, 0},
+    };
+    for (const auto& c : cases) {
+        engine::InputLimits::Current().replyBodyBytes = c.setting;
+        const auto started = std::chrono::steady_clock::now();
+        const auto response = Run("GET", server.Url(c.path), {}, {}, {}, HttpReplyTarget{"", c.ownBound});
+        EXPECT_EQ(response.Outcome, HttpOutcome::Failed) << c.what;
+        EXPECT_TRUE(response.Body.empty()) << c.what;
+        EXPECT_NE(response.Error.find("the reply body is longer than"), std::string::npos) << c.what << ": " << response.Error;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << c.what;
+    }
+    // At the bound exactly, the reply is whole.
+    engine::InputLimits::Current().replyBodyBytes = 300000;
+    EXPECT_EQ(Run("GET", server.Url("/big")).Body.size(), 300000u);
+}
+
+TEST_F(HttpClientTest, AReplyFileTakesTheBodyOnlyWhenTheReplySucceedsWhole) {
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("pack.dat");
+    const auto read = [&] {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const auto big = Run("GET", server.Url("/big"), {}, {}, {}, HttpReplyTarget{path, 0});
+    EXPECT_TRUE(big.Succeeded());
+    EXPECT_TRUE(big.Body.empty());
+    EXPECT_EQ(read().size(), 300000u);
+    EXPECT_EQ(static_cast<unsigned char>(read()[1]), 7u);
+
+    // An error status, a broken body and an endless one leave the earlier file as it was.
+    std::ofstream(path) << "earlier";
+    for (const std::string route : {"/fail", "/truncated", "/endless"}) {
+        const auto response = Run("GET", server.Url(route), {}, {}, {}, HttpReplyTarget{path, 1u << 20});
+        EXPECT_FALSE(response.Succeeded()) << route;
+        EXPECT_EQ(read(), "earlier") << route;
+        EXPECT_FALSE(std::filesystem::exists(path + ".download")) << route;
+    }
+    const auto unwritable = Run("GET", server.Url("/echo"), {}, {}, {}, HttpReplyTarget{folder.File("no/such/file"), 0});
+    EXPECT_EQ(unwritable.Outcome, HttpOutcome::Failed);
+    EXPECT_NE(unwritable.Error.find("cannot write the reply file"), std::string::npos) << unwritable.Error;
 }
 
 TEST_F(HttpClientTest, MethodsOtherThanGetPostAndPutRaiseAndQueueNothing) {
