@@ -85,7 +85,7 @@ void ResourceManager::UpdateVersionList(std::int32_t versionListLength, std::int
             VersionListReceived(bytes, versionListLength, versionListHashCode, versionListCompressedLength,
                                 versionListCompressedHashCode, uri, callbacks);
         },
-        fail);
+        fail, HttpReplyTarget{"", ExpectedBytes(versionListCompressedLength)});
     if (!sent) fail("the web-request or the event component is missing");
 }
 

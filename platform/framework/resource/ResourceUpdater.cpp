@@ -1,12 +1,15 @@
 #include "platform/framework/resource/ResourceUpdater.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fmt/format.h>
+#include <system_error>
 
 #include "platform/framework/FrameworkLog.h"
 #include "platform/framework/event/EventComponent.h"
 #include "platform/framework/resource/ResourceCodec.h"
 #include "platform/framework/resource/ResourceUpdateEvents.h"
+#include "platform/io/WholeFile.h"
 
 namespace framework {
 namespace {
@@ -16,10 +19,6 @@ constexpr int kConcurrentDownloads = 4;
 template <class T>
 void Raise(std::shared_ptr<T> args) {
     if (const auto events = GetFrameworkComponent<EventComponent>()) events->Fire(std::move(args));
-}
-
-std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 }  // namespace
@@ -76,9 +75,13 @@ void ResourceUpdater::Start(Task task) {
     Raise(std::move(start));
 
     ++running_;
+    const std::string compressedPath = CompressedPath(task.resource);
+    std::error_code folderError;  // a folder that cannot be made fails the download itself
+    std::filesystem::create_directories(std::filesystem::path(compressedPath).parent_path(), folderError);
     const bool sent = downloads_.Download(
-        uri, [this, task](std::vector<std::uint8_t> bytes) { Received(task, bytes); },
-        [this, task](const std::string& message) { Failed(task, message); });
+        uri, [this, task](std::vector<std::uint8_t>) { Received(task); },
+        [this, task](const std::string& message) { Failed(task, message); },
+        HttpReplyTarget{compressedPath, ExpectedBytes(task.resource.CompressedLength)});
     if (!sent) {
         // Without the components no later attempt can do better.
         task.retryCount = updateRetryCount_;
@@ -86,8 +89,17 @@ void ResourceUpdater::Start(Task task) {
     }
 }
 
-void ResourceUpdater::Received(const Task& task, const std::vector<std::uint8_t>& bytes) {
+std::string ResourceUpdater::CompressedPath(const UpdatableVersionList::Resource& resource) const {
+    return host_.DownloadPath(resource) + ".compressed";
+}
+
+void ResourceUpdater::Received(const Task& task) {
     const auto& resource = task.resource;
+    const std::string compressedPath = CompressedPath(resource);
+    const std::string bytes =
+        engine::WholeFile::ReadIfPresent(compressedPath, engine::FileKind::Resource).value_or(std::string());
+    std::error_code removeError;
+    std::filesystem::remove(compressedPath, removeError);
     auto changed = std::make_shared<ResourceUpdateChangedEventArgs>();
     changed->Name = resource.Name;
     changed->DownloadPath = host_.DownloadPath(resource);
@@ -96,7 +108,7 @@ void ResourceUpdater::Received(const Task& task, const std::vector<std::uint8_t>
     changed->CompressedLength = resource.CompressedLength;
     Raise(std::move(changed));
 
-    const std::string_view compressed = AsText(bytes);
+    const std::string_view compressed = bytes;
     if (compressed.size() != static_cast<std::size_t>(resource.CompressedLength))
         return Failed(task, fmt::format("compressed length is {}, should be {}", compressed.size(), resource.CompressedLength));
     if (ResourceCodec::HashCode(compressed) != resource.CompressedHashCode)

@@ -1,7 +1,8 @@
 #pragma once
-// The updater: downloads update candidates from the update address, a few at a time, checks
-// each download's compressed length and hash, unpacks it and checks its length and hash, and
-// hands it to its host to put in place. A failed attempt is tried again until the total retry
+// The updater: downloads update candidates from the update address, a few at a time, each to a
+// file beside its resource's (".compressed", removed once read) and no longer than it should be,
+// checks each download's compressed length and hash, unpacks it and checks its length and hash,
+// and hands it to its host to put in place. A failed attempt is tried again until the total retry
 // count is used up. It raises the five update events (ResourceUpdateEvents.h); an update's
 // completion and every download start in Update(), once per frame.
 
@@ -63,7 +64,8 @@ private:
         int retryCount = 0;
     };
     void Start(Task task);
-    void Received(const Task& task, const std::vector<std::uint8_t>& bytes);
+    void Received(const Task& task);
+    std::string CompressedPath(const UpdatableVersionList::Resource& resource) const;
     void Failed(Task task, const std::string& errorMessage);
     void Finish();
 

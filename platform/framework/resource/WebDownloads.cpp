@@ -8,14 +8,14 @@ namespace framework {
 
 WebDownloads::~WebDownloads() { Unsubscribe(); }
 
-bool WebDownloads::Download(const std::string& uri, Success success, Failure failure) {
+bool WebDownloads::Download(const std::string& uri, Success success, Failure failure, HttpReplyTarget target) {
     const auto web = GetFrameworkComponent<WebRequestComponent>();
     if (!web || !GetFrameworkComponent<EventComponent>()) {
         FrameworkLog::Error("Can not download '" + uri + "': the web-request or the event component is missing.");
         return false;
     }
     Subscribe();
-    const int serialId = web->AddWebRequest(uri, UserData::Of(this));
+    const int serialId = web->AddDownloadRequest(uri, std::move(target), UserData::Of(this));
     pending_[serialId] = {std::move(success), std::move(failure)};
     return true;
 }

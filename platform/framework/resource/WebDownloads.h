@@ -11,8 +11,13 @@
 
 #include "platform/engine/Handle.h"
 #include "platform/framework/event/EventComponent.h"
+#include "platform/web/HttpTypes.h"
 
 namespace framework {
+
+// The bound of a download that should hold `length` bytes: no more than that (the setting when
+// the length is unknown, zero or less).
+inline std::uint64_t ExpectedBytes(std::int64_t length) { return length > 0 ? static_cast<std::uint64_t>(length) : 0; }
 
 class WebDownloads {
 public:
@@ -25,8 +30,9 @@ public:
     WebDownloads& operator=(const WebDownloads&) = delete;
 
     // False (with an error log, calling nothing) when the scene lacks the web-request or the
-    // event component.
-    bool Download(const std::string& uri, Success success, Failure failure);
+    // event component. `target` bounds the body or names the file it goes to (HttpReplyTarget);
+    // a download to a file succeeds with no bytes.
+    bool Download(const std::string& uri, Success success, Failure failure, HttpReplyTarget target = {});
     std::size_t PendingCount() const { return pending_.size(); }
     // Drops the pending completions; their events are ignored when they come.
     void Cancel() { pending_.clear(); }

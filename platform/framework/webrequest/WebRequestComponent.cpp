@@ -35,6 +35,16 @@ int WebRequestComponent::AddWebRequest(const std::string& webRequestUri, std::ve
 
 int WebRequestComponent::AddWebRequest(const std::string& method, const std::string& webRequestUri,
                                        std::vector<std::uint8_t> data, UserData userData) {
+    return Send(method, webRequestUri, std::move(data), std::move(userData), {});
+}
+
+int WebRequestComponent::AddDownloadRequest(const std::string& webRequestUri, HttpReplyTarget target,
+                                            UserData userData) {
+    return Send("GET", webRequestUri, {}, std::move(userData), std::move(target));
+}
+
+int WebRequestComponent::Send(const std::string& method, const std::string& webRequestUri,
+                              std::vector<std::uint8_t> data, UserData userData, HttpReplyTarget target) {
     HttpBody body = method == "GET" ? HttpBody{} : HttpBody::Raw(std::move(data));
     HttpTimeouts timeouts;
     timeouts.Total = TotalTimeout(m_Timeout);
@@ -43,7 +53,8 @@ int WebRequestComponent::AddWebRequest(const std::string& method, const std::str
     client_.Send(method, webRequestUri, {}, std::move(body), timeouts,
                  [this, serialId, webRequestUri, userData](const HttpResponse& response) {
                      Complete(serialId, webRequestUri, userData, response);
-                 });
+                 },
+                 std::move(target));
     lastSerialId_ = serialId;
     return serialId;
 }

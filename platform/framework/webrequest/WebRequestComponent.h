@@ -26,6 +26,9 @@ public:
     // "GET", "POST" or "PUT"; any other method raises NotSupportedException. GET sends no body.
     int AddWebRequest(const std::string& method, const std::string& webRequestUri, std::vector<std::uint8_t> data,
                       UserData userData);
+    // GET whose reply body is bounded by, or goes to the file of, `target` (HttpReplyTarget); a
+    // body sent to a file reaches the success event as no bytes.
+    int AddDownloadRequest(const std::string& webRequestUri, HttpReplyTarget target, UserData userData);
 
     // Seconds a request may take in all; zero or less, not a number, or more than fits in 32-bit
     // milliseconds means the default (InputLimits::requestTimeoutMs).
@@ -37,6 +40,8 @@ protected:
     void Update() override { client_.Pump(); }
 
 private:
+    int Send(const std::string& method, const std::string& webRequestUri, std::vector<std::uint8_t> data,
+             UserData userData, HttpReplyTarget target);
     void Complete(int serialId, const std::string& uri, const UserData& userData, const HttpResponse& response);
 
     float m_Timeout = 30.0f;

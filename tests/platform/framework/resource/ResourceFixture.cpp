@@ -68,6 +68,15 @@ ResourceTest::ResourceTest() {
         }
         std::string bytes = ReadText(file);
         if (TakeOne(state->damageNext, name) && !bytes.empty()) bytes[bytes.size() / 2] ^= 0x5a;
+        if (TakeOne(state->lengthenNext, name)) {
+            // Endless: the right bytes, then more for as long as the client takes them.
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [bytes](std::size_t offset, httplib::DataSink& sink) {
+                                                      const std::string more = offset == 0 ? bytes : std::string(4096, 'x');
+                                                      return sink.write(more.data(), more.size());
+                                                  });
+            return;
+        }
         response.set_content(bytes, "application/octet-stream");
     });
     server.Start();
@@ -141,6 +150,11 @@ void ResourceTest::FailNext(const std::string& prefix, int count) {
 void ResourceTest::DamageNext(const std::string& prefix, int count) {
     std::lock_guard lock(state_->mutex);
     state_->damageNext[prefix] = count;
+}
+
+void ResourceTest::LengthenNext(const std::string& prefix, int count) {
+    std::lock_guard lock(state_->mutex);
+    state_->lengthenNext[prefix] = count;
 }
 
 int ResourceTest::Requests(const std::string& prefix) const {

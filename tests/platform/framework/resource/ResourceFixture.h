@@ -62,9 +62,10 @@ protected:
     // The update server now serves this build's remote files.
     void Serve(const BuildOutput& build);
     // The next `count` replies for files whose name starts with `prefix` fail with status 500,
-    // or carry damaged bytes.
+    // carry damaged bytes, or go on without end after the right ones.
     void FailNext(const std::string& prefix, int count);
     void DamageNext(const std::string& prefix, int count);
+    void LengthenNext(const std::string& prefix, int count);
     int Requests(const std::string& prefix) const;
 
     // Runs frames until the condition holds (ten seconds at most); false when it never did.
@@ -96,6 +97,7 @@ private:
         std::filesystem::path root;
         std::map<std::string, int> failNext;
         std::map<std::string, int> damageNext;
+        std::map<std::string, int> lengthenNext;
         std::map<std::string, int> requests;
     };
     std::shared_ptr<ServerState> state_ = std::make_shared<ServerState>();

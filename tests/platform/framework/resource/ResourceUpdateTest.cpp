@@ -265,6 +265,28 @@ TEST_F(ResourceUpdateTest, ADamagedDownloadIsNeverKept) {
     EXPECT_EQ(AssetValue(*resource, kBundle), "bundle v1");
 }
 
+TEST_F(ResourceUpdateTest, ADownloadLongerThanItsResourceStopsAtTheExpectedLength) {
+    const auto v1 = Build(1, Version1());
+    Serve(v1);
+    ASSERT_TRUE(UpdateVersionList(v1));
+    ASSERT_TRUE(Check(false).Succeeded);
+    UpdateJournal journal(*events);
+
+    LengthenNext("Base/", 3);
+    EXPECT_FALSE(UpdateGroup("base"));
+    EXPECT_EQ(journal.Count("failure Base/Scripts"), 3);
+    EXPECT_NE(journal.lastError.find("the reply body is longer than"), std::string::npos) << journal.lastError;
+    for (const auto& leftover : {"Base/Scripts.pack", "Base/Scripts.pack.compressed", "Base/Scripts.pack.compressed.download"}) {
+        EXPECT_FALSE(fs::exists(ReadWrite(leftover))) << leftover;
+        EXPECT_FALSE(fs::exists(Temp(leftover))) << leftover;
+    }
+
+    EXPECT_TRUE(UpdateGroup("base"));
+    EXPECT_EQ(AssetValue(*resource, kBundle), "bundle v1");
+    EXPECT_FALSE(fs::exists(Temp("Base/Scripts.pack.compressed")));
+    EXPECT_FALSE(fs::exists(ReadWrite("Base/Scripts.pack.compressed")));
+}
+
 TEST_F(ResourceUpdateTest, AVersionListThatFailsOrIsDamagedReachesTheFailureCallback) {
     const auto v1 = Build(1, Version1());
     Serve(v1);
