@@ -84,6 +84,11 @@ AssetLoader::Outcome AssetLoader::Load(const std::string& assetName, const std::
         const auto asset = record ? record->Assets.find(assetName) : std::unordered_map<std::string, AssetInfo>::const_iterator{};
         if (!record || asset == record->Assets.end())
             return {nullptr, LoadResourceStatus::NotExist, fmt::format("Can not load asset '{}'.", assetName)};
+        // A binary asset is refused before any of its dependencies is loaded for nothing.
+        const ResourceInfo* resource = record->FindResource(asset->second.ResourceName);
+        if (resource && resource->Entry.LoadType == ResourceLoadType::LoadFromBinary)
+            return {nullptr, LoadResourceStatus::TypeError,
+                    fmt::format("Can not load asset '{}' which is a binary asset.", assetName)};
         dependencies = asset->second.DependencyAssetNames;
     }
 
@@ -133,9 +138,6 @@ AssetLoader::Outcome AssetLoader::Read(const std::string& assetName, const std::
     const ResourceRecord& record = *host_.LiveRecord();
     const ResourceInfo* resource = record.FindResource(record.Assets.at(assetName).ResourceName);
     if (!resource) return {nullptr, LoadResourceStatus::NotExist, fmt::format("Can not load asset '{}'.", assetName)};
-    if (resource->Entry.LoadType == ResourceLoadType::LoadFromBinary)
-        return {nullptr, LoadResourceStatus::TypeError,
-                fmt::format("Can not load asset '{}' which is a binary asset.", assetName)};
     if (!resource->Ready)
         return {nullptr, LoadResourceStatus::NotReady,
                 fmt::format("Can not load asset '{}': resource '{}' is not ready.", assetName, resource->Entry.Name)};

@@ -31,7 +31,8 @@ struct LoadRecord {
 };
 
 // Track depends on Dirt.mat, which depends on Dirt.png (all installed); Orphan depends on an
-// asset whose resource is never downloaded; Later sits in a resource not downloaded either.
+// asset whose resource is never downloaded; Later sits in a resource not downloaded either. The
+// binary blob depends on both kinds, which a load must not reach.
 class AssetLoadTest : public ResourceTest {
 protected:
     AssetLoadTest() {
@@ -40,7 +41,10 @@ protected:
                                   {"Park/Materials", {"park"}, {{kMaterial, AssetText("Material", "dirt")}, {kTexture, AssetText("Texture", "png")}}},
                                   {"Park/Raw", {}, {{kRaw, "raw bytes"}}, true},
                                   {"Later/Prefabs", {"later"}, {{kLater, AssetText("Prefab", "later")}, {kMissingDependency, AssetText("Material", "gone")}}}},
-                                 {{kTrack, {kMaterial}}, {kMaterial, {kTexture}}, {kOrphan, {kMissingDependency}}});
+                                 {{kTrack, {kMaterial}},
+                                  {kMaterial, {kTexture}},
+                                  {kOrphan, {kMissingDependency}},
+                                  {kRaw, {kMaterial, kMissingDependency}}});
         InstallIntoReadWrite(build);
         fs::remove(ReadWrite("Later/Prefabs.pack"));
         RewriteReadWriteListWithout("Later/Prefabs");
