@@ -1,7 +1,9 @@
 #include "platform/framework/scenefile/SceneFields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "platform/framework/FrameworkLog.h"
 
@@ -26,8 +28,10 @@ void SceneFields::Read(const std::string& name, int& field) const {
 
 void SceneFields::Read(const std::string& name, float& field) const {
     if (const auto* member = Member(name)) {
-        if (member->is_number()) field = member->get<float>();
-        else WrongKind(name, "a number");
+        // A number past the float's range has no float value (the cast would be undefined).
+        const bool fits = member->is_number() && std::abs(member->get<double>()) <= std::numeric_limits<float>::max();
+        if (fits) field = static_cast<float>(member->get<double>());
+        else WrongKind(name, "a number within a float's range");
     }
 }
 

@@ -85,7 +85,7 @@ TEST_F(SceneFileTest, CreatesObjectsAndComponentsWithTheirFieldsBeforeTheyAwake)
             "target": {"$object": "Later/Child"}, "text": {"$asset": "Assets/Texts/Note.txt"}}}]},
         {"name": "Later", "children": [{"name": "Child", "active": false}]},
         {"name": "Odd", "components": [
-            {"type": "scenefile_testing::FieldsProbe", "fields": {"count": "three", "target": {"$object": "Nowhere"}}},
+            {"type": "scenefile_testing::FieldsProbe", "fields": {"count": "three", "speed": 1e300, "target": {"$object": "Nowhere"}}},
             {"type": "scenefile_testing::Unknown"}]}]})");
     const auto scene = SceneFile::Load("Assets/Scenes/Park.scene");
     ASSERT_TRUE(scene);
@@ -108,6 +108,8 @@ TEST_F(SceneFileTest, CreatesObjectsAndComponentsWithTheirFieldsBeforeTheyAwake)
     // Fields of the wrong kind and unknown references keep their defaults; unknown types are left out.
     const auto odd = engine::SceneObject::Find("Odd");
     EXPECT_EQ(odd->GetComponent<FieldsProbe>()->count, 7);
+    EXPECT_EQ(odd->GetComponent<FieldsProbe>()->speed, 0.0f);  // past a float's range
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Field 'speed' of 'Odd/scenefile_testing::FieldsProbe' is not a number"));
     EXPECT_FALSE(odd->GetComponent<FieldsProbe>()->target);
     EXPECT_EQ(odd->componentCount(), 1u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Field 'count' of 'Odd/scenefile_testing::FieldsProbe' is not an int"));
