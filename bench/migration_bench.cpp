@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/BenchStorage.h"
 #include "persistence/prefs/VoPrefs.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -38,7 +39,7 @@ void WriteLegacy(const std::string& path) {
 
 void BM_MigrateLegacySave(benchmark::State& state) {
     engine::Log::SetEcho(false);
-    auto folder = std::filesystem::temp_directory_path() / "ridgefell-migration-bench";
+    auto folder = bench_storage::Root() / "ridgefell-migration-bench";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     engine::ApplicationInfo info;

@@ -1,14 +1,14 @@
 // Setting an int persistent property that has one listener, next to a bare VoPrefs.SaveInt of
 // the same key: the property's own share of a change is its comparison, its event and the
-// listener call on top of the facade's save. The store lies in memory-backed storage where there
-// is one (RIDGEFELL_BENCH_DIR overrides), so that the disk's flush does not hide that share.
+// listener call on top of the facade's save. The store lies on the benchmarks' storage root
+// (memory-backed by default), so that a disk's flush does not hide that share.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchStorage.h"
 #include "persistence/observable/PersistentProperty.h"
 #include "persistence/prefs/VoPrefs.h"
 #include "platform/engine/Application.h"
@@ -20,16 +20,10 @@ namespace {
 constexpr int kSets = 1'000'000;
 const std::string kKey = "coins";
 
-std::filesystem::path BenchRoot() {
-    if (const char* chosen = std::getenv("RIDGEFELL_BENCH_DIR")) return chosen;
-    if (std::filesystem::is_directory("/dev/shm")) return "/dev/shm";
-    return std::filesystem::temp_directory_path();
-}
-
 // The facade over a fresh settings store, closed and removed again at the end.
 class BenchFacade {
 public:
-    explicit BenchFacade(const std::string& name) : folder_(BenchRoot() / ("ridgefell-observable-bench-" + name)) {
+    explicit BenchFacade(const std::string& name) : folder_(bench_storage::Root() / ("ridgefell-observable-bench-" + name)) {
         engine::Log::SetEcho(false);
         engine::SettingsStore::CloseShared();
         std::filesystem::remove_all(folder_);

@@ -1,6 +1,7 @@
 // VoPrefs.SaveInt (one settings-store commit per save) and VoPrefs.GetInt with 10 and 100,000
 // stored keys, next to a bare SQLite upsert and commit with the same journal settings.
-// Each save waits for the disk, so compare medians of interleaved runs:
+// Each save waits for its medium (the benchmarks' storage root; RIDGEFELL_BENCH_DIR picks a disk),
+// so compare medians of interleaved runs:
 //   prefs_bench --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
 
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchStorage.h"
 #include "persistence/prefs/VoPrefs.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -17,7 +19,7 @@
 namespace {
 
 std::filesystem::path Folder(const std::string& name) {
-    auto folder = std::filesystem::temp_directory_path() / ("ridgefell-prefs-bench-" + name);
+    auto folder = bench_storage::Root() / ("ridgefell-prefs-bench-" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

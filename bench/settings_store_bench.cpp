@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <string>
 
+#include "bench/BenchStorage.h"
 #include "platform/engine/Log.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -16,7 +17,7 @@ namespace {
 class ScratchFolder {
 public:
     ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "settings-bench-XXXXXX").string();
+        std::string pattern = (bench_storage::Root() / "settings-bench-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~ScratchFolder() { std::filesystem::remove_all(path_); }

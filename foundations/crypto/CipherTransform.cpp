@@ -39,7 +39,8 @@ CipherTransform::CipherTransform(CipherDirection direction, CipherMode mode, Cip
     }
     if (context_->ctx == nullptr ||
         EVP_CipherInit_ex2(context_->ctx, cipher, key.data(), iv_.empty() ? nullptr : iv_.data(),
-                           direction == CipherDirection::Encrypt ? 1 : 0, nullptr) != 1) {
+                           direction == CipherDirection::Encrypt ? 1 : 0, nullptr) != 1 ||
+        EVP_CIPHER_CTX_set_padding(context_->ctx, padding == CipherPadding::PKCS7 ? 1 : 0) != 1) {
         throw CryptographicError("The cipher could not be created");
     }
 }
@@ -47,14 +48,20 @@ CipherTransform::CipherTransform(CipherDirection direction, CipherMode mode, Cip
 CipherTransform::~CipherTransform() = default;
 
 Bytes CipherTransform::Transform(const std::uint8_t* data, std::size_t size) const {
+    Bytes buffer;
+    buffer.reserve(size + kBlockSize);  // room for the padding, so the copy is the only allocation
+    buffer.assign(data, data + size);
+    return Transform(std::move(buffer));
+}
+
+// EVP reads and writes the same buffer when input and output start at the same place, and a
+// result is at most one block longer than its input (never longer when decrypting).
+Bytes CipherTransform::Transform(Bytes&& data) const {
     const bool encrypt = direction_ == CipherDirection::Encrypt;
-    Bytes input;
-    if (encrypt && padding_ == CipherPadding::Zeros && size % kBlockSize != 0) {
-        input.assign(data, data + size);
-        input.resize(size + kBlockSize - size % kBlockSize, 0);
-        data = input.data();
-        size = input.size();
+    if (encrypt && padding_ == CipherPadding::Zeros && data.size() % kBlockSize != 0) {
+        data.resize(data.size() + kBlockSize - data.size() % kBlockSize, 0);
     }
+    const std::size_t size = data.size();
     const bool pkcs7 = padding_ == CipherPadding::PKCS7;
     if (!pkcs7 && size % kBlockSize != 0) {
         throw CryptographicError("The input data is not a complete block.");
@@ -64,23 +71,22 @@ Bytes CipherTransform::Transform(const std::uint8_t* data, std::size_t size) con
     }
 
     EVP_CIPHER_CTX* ctx = context_->ctx;
-    // Keep the key schedule, start again from the vector.
+    // Keep the key schedule and the padding setting, start again from the vector.
     if (EVP_CipherInit_ex2(ctx, nullptr, nullptr, iv_.empty() ? nullptr : iv_.data(), -1,
-                           nullptr) != 1 ||
-        EVP_CIPHER_CTX_set_padding(ctx, pkcs7 ? 1 : 0) != 1) {
+                           nullptr) != 1) {
         throw CryptographicError("The cipher could not be reset");
     }
-    Bytes output(size + kBlockSize);
+    if (encrypt) data.resize(size + kBlockSize);
     int written = 0;
     int finalWritten = 0;
-    if (EVP_CipherUpdate(ctx, output.data(), &written, data, static_cast<int>(size)) != 1) {
+    if (EVP_CipherUpdate(ctx, data.data(), &written, data.data(), static_cast<int>(size)) != 1) {
         throw CryptographicError("The cipher failed");
     }
-    if (EVP_CipherFinal_ex(ctx, output.data() + written, &finalWritten) != 1) {
+    if (EVP_CipherFinal_ex(ctx, data.data() + written, &finalWritten) != 1) {
         throw CryptographicError("Padding is invalid and cannot be removed.");
     }
-    output.resize(static_cast<std::size_t>(written + finalWritten));
-    return output;
+    data.resize(static_cast<std::size_t>(written + finalWritten));
+    return std::move(data);
 }
 
 }  // namespace Vostra

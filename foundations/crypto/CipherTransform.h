@@ -33,6 +33,8 @@ public:
     // Throws CryptographicError for a partial block or invalid padding when decrypting.
     Bytes Transform(const std::uint8_t* data, std::size_t size) const;
     Bytes Transform(const Bytes& data) const { return Transform(data.data(), data.size()); }
+    // Transforms in the storage of `data` and hands it back.
+    Bytes Transform(Bytes&& data) const;
 
     CipherDirection direction() const { return direction_; }
 

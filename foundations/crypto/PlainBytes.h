@@ -1,6 +1,7 @@
 #pragma once
 // Numbers as their little-endian bytes, and text read from decrypted bytes.
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -14,8 +15,8 @@ namespace Vostra::PlainBytes {
 static_assert(std::endian::native == std::endian::little, "values are stored little-endian");
 
 template <typename T>
-Bytes FromNumber(T value) {
-    Bytes bytes(sizeof(T));
+std::array<std::uint8_t, sizeof(T)> FromNumber(T value) {
+    std::array<std::uint8_t, sizeof(T)> bytes;
     std::memcpy(bytes.data(), &value, sizeof(T));
     return bytes;
 }

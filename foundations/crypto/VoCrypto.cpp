@@ -1,6 +1,7 @@
 #include "foundations/crypto/VoCrypto.h"
 
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 
 #include "foundations/crypto/BuiltInKeys.h"
@@ -23,8 +24,8 @@ const CipherTransformPtr& Required(const CipherTransformPtr& transform) {
     return transform;
 }
 
-std::string EncryptPlain(const Bytes& plain, const CipherTransformPtr& encryptor) {
-    return Base64::Encode(Required(encryptor)->Transform(plain));
+std::string EncryptPlain(std::span<const std::uint8_t> plain, const CipherTransformPtr& encryptor) {
+    return Base64::Encode(Required(encryptor)->Transform(plain.data(), plain.size()));
 }
 
 Bytes DecryptPlain(const std::string& text, const CipherTransformPtr& decryptor) {
@@ -121,7 +122,7 @@ const CipherTransformPtr& VoCrypto::defaultDecryptor() {
 // ---- Value ciphers
 
 std::string VoCrypto::EncryptString(const std::string& value, const CipherTransformPtr& encryptor) {
-    return EncryptPlain(ToBytes(value), encryptor);
+    return EncryptPlain({reinterpret_cast<const std::uint8_t*>(value.data()), value.size()}, encryptor);
 }
 std::string VoCrypto::EncryptString(const std::string& value) {
     return EncryptString(value, defaultEncryptor());
@@ -134,7 +135,7 @@ std::string VoCrypto::DecryptString(const std::string& value) {
 }
 
 std::string VoCrypto::EncryptBool(bool value, const CipherTransformPtr& encryptor) {
-    return EncryptPlain(Bytes{static_cast<std::uint8_t>(value ? 1 : 0)}, encryptor);
+    return EncryptPlain(PlainBytes::FromNumber<std::uint8_t>(value ? 1 : 0), encryptor);
 }
 std::string VoCrypto::EncryptBool(bool value) { return EncryptBool(value, defaultEncryptor()); }
 bool VoCrypto::DecryptBool(const std::string& value, const CipherTransformPtr& decryptor) {

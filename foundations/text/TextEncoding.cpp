@@ -7,6 +7,7 @@
 
 #include <iconv.h>
 #include <strings.h>
+#include <utf8.h>
 
 namespace Ridgefell::TextEncoding {
 namespace {
@@ -44,22 +45,6 @@ public:
 
     // Converts all of the input; an invalid or incomplete sequence becomes `replacement` and the
     // conversion goes on `skip` bytes later.
-    // Whether the whole input converts without an invalid or incomplete sequence; the output
-    // goes to a small scratch buffer and is dropped.
-    bool Accepts(std::string_view input) {
-        char scratch[64 * 1024];
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        while (inLeft > 0) {
-            char* out = scratch;
-            std::size_t outLeft = sizeof scratch;
-            if (iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                return false;
-            }
-        }
-        return true;
-    }
-
     std::string Run(std::string_view input, std::string_view replacement, std::size_t skip) {
         std::string output(input.size() * 2 + 16, '\0');
         char* in = const_cast<char*>(input.data());
@@ -93,11 +78,9 @@ private:
     iconv_t handle_;
 };
 
-bool IsValidUtf8(std::string_view bytes) {
-    if (IsAscii(bytes)) return true;
-    Converter validator("UTF-8", "UTF-8");
-    return validator.Accepts(bytes);
-}
+// Strict UTF-8 (no code point past U+10FFFF, which iconv would still take): what this accepts,
+// iconv's conversion would keep unchanged.
+bool IsValidUtf8(std::string_view bytes) { return utf8::is_valid(bytes.begin(), bytes.end()); }
 
 }  // namespace
 

@@ -68,27 +68,49 @@ std::optional<SettingValue> DecodeValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
-// Keeps a damaged file, with its write-ahead log, beside the fresh one for inspection.
-void MoveAside(const std::string& path) {
+// The first free name of "<file>.damaged", "<file>.damaged.2", "<file>.damaged.3", ... (its
+// write-ahead log free too), so a file damaged again never replaces an earlier copy.
+std::string FreeDamagedName(const std::string& path) {
     std::error_code error;
-    std::filesystem::rename(path, path + ".damaged", error);
-    if (error) Log::Error(fmt::format("Cannot move damaged settings file {} aside: {}", path, error.message()));
-    if (std::filesystem::exists(path + "-wal", error))
-        std::filesystem::rename(path + "-wal", path + ".damaged-wal", error);
+    for (int number = 1;; ++number) {
+        std::string name = path + ".damaged" + (number == 1 ? "" : "." + std::to_string(number));
+        if (!std::filesystem::exists(name, error) && !std::filesystem::exists(name + "-wal", error))
+            return name;
+    }
+}
+
+// Keeps a damaged file, with its write-ahead log, beside the fresh one for inspection. The name
+// it went to, or empty after a logged failure.
+std::string MoveAside(const std::string& path) {
+    const std::string aside = FreeDamagedName(path);
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        Log::Error(fmt::format("Cannot move damaged settings file {} aside: {}", path, error.message()));
+        return {};
+    }
+    if (std::filesystem::exists(path + "-wal", error)) std::filesystem::rename(path + "-wal", aside + "-wal", error);
+    return aside;
+}
+
+bool IsEmptyFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0;
 }
 
 }  // namespace
 
 std::unique_ptr<SettingsDatabase> SettingsDatabase::Open(const std::string& path, SettingsMap& entries) {
     std::unique_ptr<SettingsDatabase> database(new SettingsDatabase(path));
+    const bool wasEmptyFile = IsEmptyFile(path);
     Failure failure = database->Connect(entries);
     if (failure && failure->Damaged()) {
-        Log::Error(fmt::format(
-            "Settings file {} is damaged or not a settings database ({}); moved aside to {}.damaged "
-            "and starting with empty settings", path, failure->message, path));
         database->Disconnect();
         entries.clear();
-        MoveAside(path);
+        const std::string aside = MoveAside(path);
+        Log::Error(fmt::format(
+            "Settings file {} is damaged or not a settings database ({}); {} and starting with empty "
+            "settings", path, failure->message, aside.empty() ? "kept in place" : "moved aside to " + aside));
         failure = database->Connect(entries);
     }
     if (failure) {
@@ -97,6 +119,9 @@ std::unique_ptr<SettingsDatabase> SettingsDatabase::Open(const std::string& path
         entries.clear();
         return nullptr;
     }
+    // An existing store cut to nothing (a crashed file system, say) reads as a new one.
+    if (wasEmptyFile && entries.empty())
+        Log::Warning(fmt::format("Settings file {} existed but was empty (0 bytes); starting with empty settings", path));
     return database;
 }
 
@@ -121,7 +146,7 @@ SettingsDatabase::Failure SettingsDatabase::Connect(SettingsMap& entries) {
 }
 
 void SettingsDatabase::Disconnect() {
-    for (SqliteStatement* statement : {&begin_, &commit_, &rollback_, &put_, &remove_, &removeAll_})
+    for (SqliteStatement* statement : {&begin_, &commit_, &rollback_, &put_, &remove_, &removeAll_, &get_})
         statement->reset();
     connection_.reset();
 }
@@ -167,6 +192,7 @@ SettingsDatabase::Failure SettingsDatabase::PrepareStatements() {
         {&put_, "INSERT OR REPLACE INTO entries(key, kind, value) VALUES(?1, ?2, ?3)"},
         {&remove_, "DELETE FROM entries WHERE key = ?1"},
         {&removeAll_, "DELETE FROM entries"},
+        {&get_, "SELECT key, kind, value FROM entries WHERE key = ?1"},
     };
     for (const auto& [statement, sql] : statements) {
         sqlite3_stmt* raw = nullptr;
@@ -191,38 +217,67 @@ SettingsDatabase::Failure SettingsDatabase::ReadEntries(SettingsMap& entries) {
     return failure;
 }
 
-bool SettingsDatabase::Write(bool clearAll, const std::unordered_set<std::string>& keys,
-                             const SettingsMap& values) {
+bool SettingsDatabase::Write(bool clearAll, const std::unordered_set<std::string>& keys, SettingsMap& values) {
+    std::vector<std::string> refused;
     Failure failure = Run(begin_);
     if (!failure && clearAll) failure = Run(removeAll_);
     for (auto key = keys.begin(); !failure && key != keys.end(); ++key) {
         auto found = values.find(*key);
         failure = found == values.end() ? Remove(*key) : Put(*key, found->second);
+        if (failure && (failure->code & 0xff) == SQLITE_TOOBIG) {
+            Log::Error(fmt::format("Setting \"{:.100}\" is not saved to {}: longer than the store's limit of {} "
+                                   "bytes; the stored value is kept",
+                                   *key, path_, sqlite3_limit(connection_.get(), SQLITE_LIMIT_LENGTH, -1)));
+            refused.push_back(*key);
+            failure.reset();
+        }
     }
     if (!failure) failure = Run(commit_);
-    if (!failure) return true;
+    if (!failure) {
+        KeepStoredValues(refused, values);
+        return true;
+    }
 
     if (!sqlite3_get_autocommit(connection_.get())) Run(rollback_);
     Log::Error(fmt::format("Cannot save settings to {} ({}); the changes stay pending", path_, failure->message));
     return false;
 }
 
+void SettingsDatabase::KeepStoredValues(const std::vector<std::string>& keys, SettingsMap& values) {
+    sqlite3_stmt* statement = get_.get();
+    for (const std::string& key : keys) {
+        values.erase(key);
+        int code = sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
+            if (auto value = DecodeValue(statement)) values.insert_or_assign(key, std::move(*value));
+            code = SQLITE_DONE;
+        }
+        // A key too long to bind was never stored.
+        if (code != SQLITE_DONE && (code & 0xff) != SQLITE_TOOBIG)
+            Log::Error(fmt::format("Cannot read back setting \"{:.100}\" from {} ({})", key, path_, LastError(code)->message));
+        sqlite3_reset(statement);
+    }
+}
+
 SettingsDatabase::Failure SettingsDatabase::Put(const std::string& key, const SettingValue& value) {
     sqlite3_stmt* statement = put_.get();
-    sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    sqlite3_bind_int(statement, 2, static_cast<int>(value.index()));
-    if (const int* number = std::get_if<kKindInt>(&value))
-        sqlite3_bind_int(statement, 3, *number);
-    else if (const float* real = std::get_if<kKindFloat>(&value))
-        sqlite3_bind_int64(statement, 3, std::bit_cast<std::uint32_t>(*real));
-    else if (const std::string* text = std::get_if<kKindText>(&value))
-        sqlite3_bind_text64(statement, 3, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
-    return Run(put_);
+    int code = sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (code == SQLITE_OK) code = sqlite3_bind_int(statement, 2, static_cast<int>(value.index()));
+    if (code == SQLITE_OK) {
+        if (const int* number = std::get_if<kKindInt>(&value))
+            code = sqlite3_bind_int(statement, 3, *number);
+        else if (const float* real = std::get_if<kKindFloat>(&value))
+            code = sqlite3_bind_int64(statement, 3, std::bit_cast<std::uint32_t>(*real));
+        else if (const std::string* text = std::get_if<kKindText>(&value))
+            code = sqlite3_bind_text64(statement, 3, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    // A value that cannot be bound is never written: it would go in as NULL.
+    return code == SQLITE_OK ? Run(put_) : LastError(code);
 }
 
 SettingsDatabase::Failure SettingsDatabase::Remove(const std::string& key) {
-    sqlite3_bind_text64(remove_.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    return Run(remove_);
+    int code = sqlite3_bind_text64(remove_.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    return code == SQLITE_OK ? Run(remove_) : LastError(code);
 }
 
 SettingsDatabase::Failure SettingsDatabase::Run(const SqliteStatement& statement) {

@@ -1,6 +1,7 @@
 #pragma once
 // Axis-aligned int box from a corner position and a size; a negative size extends the other
-// way. The min faces belong to the box, the max faces do not.
+// way. The min faces belong to the box, the max faces do not. Corners and sizes wrap around in
+// two's complement, as the engine's int type does (through Vector3Int).
 
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector3Int.h"

@@ -1,8 +1,10 @@
 #pragma once
-// Two-component int vector (grid cells, pixel positions).
+// Two-component int vector (grid cells, pixel positions). Its int arithmetic wraps around in
+// two's complement, as the engine's int type does.
 
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/WrappingInt.h"
 
 namespace engine {
 
@@ -29,18 +31,22 @@ struct Vector2Int {
 
     void Set(int newX, int newY) { x = newX; y = newY; }
     float magnitude() const { return Mathf::Sqrt(static_cast<float>(sqrMagnitude())); }
-    constexpr int sqrMagnitude() const { return x * x + y * y; }
-    void Scale(const Vector2Int& scale) { x *= scale.x; y *= scale.y; }
+    constexpr int sqrMagnitude() const {
+        return wrapping::Add(wrapping::Multiply(x, x), wrapping::Multiply(y, y));
+    }
+    void Scale(const Vector2Int& scale) { *this = Scale(*this, scale); }
     void Clamp(const Vector2Int& min, const Vector2Int& max) {
         x = Mathf::Min(max.x, Mathf::Max(min.x, x));
         y = Mathf::Min(max.y, Mathf::Max(min.y, y));
     }
 
     static float Distance(const Vector2Int& a, const Vector2Int& b) {
-        return Vector2(static_cast<float>(a.x - b.x), static_cast<float>(a.y - b.y)).magnitude();
+        return Vector2(static_cast<float>(wrapping::Subtract(a.x, b.x)),
+                       static_cast<float>(wrapping::Subtract(a.y, b.y)))
+            .magnitude();
     }
     static constexpr Vector2Int Scale(const Vector2Int& a, const Vector2Int& b) {
-        return {a.x * b.x, a.y * b.y};
+        return {wrapping::Multiply(a.x, b.x), wrapping::Multiply(a.y, b.y)};
     }
     static Vector2Int Min(const Vector2Int& a, const Vector2Int& b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
@@ -69,18 +75,18 @@ inline constexpr Vector2Int Vector2Int::left{-1, 0};
 inline constexpr Vector2Int Vector2Int::right{1, 0};
 
 constexpr Vector2Int operator+(const Vector2Int& a, const Vector2Int& b) {
-    return {a.x + b.x, a.y + b.y};
+    return {wrapping::Add(a.x, b.x), wrapping::Add(a.y, b.y)};
 }
 constexpr Vector2Int operator-(const Vector2Int& a, const Vector2Int& b) {
-    return {a.x - b.x, a.y - b.y};
+    return {wrapping::Subtract(a.x, b.x), wrapping::Subtract(a.y, b.y)};
 }
-constexpr Vector2Int operator-(const Vector2Int& a) { return {-a.x, -a.y}; }
-constexpr Vector2Int operator*(const Vector2Int& a, const Vector2Int& b) {
-    return {a.x * b.x, a.y * b.y};
+constexpr Vector2Int operator-(const Vector2Int& a) { return {wrapping::Negate(a.x), wrapping::Negate(a.y)}; }
+constexpr Vector2Int operator*(const Vector2Int& a, const Vector2Int& b) { return Vector2Int::Scale(a, b); }
+constexpr Vector2Int operator*(const Vector2Int& a, int d) { return Vector2Int::Scale(a, {d, d}); }
+constexpr Vector2Int operator*(int d, const Vector2Int& a) { return Vector2Int::Scale(a, {d, d}); }
+// Integer division, truncating towards zero (see wrapping::Divide).
+constexpr Vector2Int operator/(const Vector2Int& a, int d) {
+    return {wrapping::Divide(a.x, d), wrapping::Divide(a.y, d)};
 }
-constexpr Vector2Int operator*(const Vector2Int& a, int d) { return {a.x * d, a.y * d}; }
-constexpr Vector2Int operator*(int d, const Vector2Int& a) { return {a.x * d, a.y * d}; }
-// Integer division, truncating towards zero.
-constexpr Vector2Int operator/(const Vector2Int& a, int d) { return {a.x / d, a.y / d}; }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
-// Three-component int vector (grid cells, tile positions).
+// Three-component int vector (grid cells, tile positions). Its int arithmetic wraps around in
+// two's complement, as the engine's int type does.
 
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Vector2Int.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/math/WrappingInt.h"
 
 namespace engine {
 
@@ -35,8 +37,11 @@ struct Vector3Int {
 
     void Set(int newX, int newY, int newZ) { x = newX; y = newY; z = newZ; }
     float magnitude() const { return Mathf::Sqrt(static_cast<float>(sqrMagnitude())); }
-    constexpr int sqrMagnitude() const { return x * x + y * y + z * z; }
-    void Scale(const Vector3Int& scale) { x *= scale.x; y *= scale.y; z *= scale.z; }
+    constexpr int sqrMagnitude() const {
+        return wrapping::Add(wrapping::Add(wrapping::Multiply(x, x), wrapping::Multiply(y, y)),
+                             wrapping::Multiply(z, z));
+    }
+    void Scale(const Vector3Int& scale) { *this = Scale(*this, scale); }
     void Clamp(const Vector3Int& min, const Vector3Int& max) {
         x = Mathf::Min(max.x, Mathf::Max(min.x, x));
         y = Mathf::Min(max.y, Mathf::Max(min.y, y));
@@ -44,12 +49,13 @@ struct Vector3Int {
     }
 
     static float Distance(const Vector3Int& a, const Vector3Int& b) {
-        return Vector3(static_cast<float>(a.x - b.x), static_cast<float>(a.y - b.y),
-                       static_cast<float>(a.z - b.z))
+        return Vector3(static_cast<float>(wrapping::Subtract(a.x, b.x)),
+                       static_cast<float>(wrapping::Subtract(a.y, b.y)),
+                       static_cast<float>(wrapping::Subtract(a.z, b.z)))
             .magnitude();
     }
     static constexpr Vector3Int Scale(const Vector3Int& a, const Vector3Int& b) {
-        return {a.x * b.x, a.y * b.y, a.z * b.z};
+        return {wrapping::Multiply(a.x, b.x), wrapping::Multiply(a.y, b.y), wrapping::Multiply(a.z, b.z)};
     }
     static Vector3Int Min(const Vector3Int& a, const Vector3Int& b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
@@ -80,18 +86,20 @@ inline constexpr Vector3Int Vector3Int::forward{0, 0, 1};
 inline constexpr Vector3Int Vector3Int::back{0, 0, -1};
 
 constexpr Vector3Int operator+(const Vector3Int& a, const Vector3Int& b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
+    return {wrapping::Add(a.x, b.x), wrapping::Add(a.y, b.y), wrapping::Add(a.z, b.z)};
 }
 constexpr Vector3Int operator-(const Vector3Int& a, const Vector3Int& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
+    return {wrapping::Subtract(a.x, b.x), wrapping::Subtract(a.y, b.y), wrapping::Subtract(a.z, b.z)};
 }
-constexpr Vector3Int operator-(const Vector3Int& a) { return {-a.x, -a.y, -a.z}; }
-constexpr Vector3Int operator*(const Vector3Int& a, const Vector3Int& b) {
-    return {a.x * b.x, a.y * b.y, a.z * b.z};
+constexpr Vector3Int operator-(const Vector3Int& a) {
+    return {wrapping::Negate(a.x), wrapping::Negate(a.y), wrapping::Negate(a.z)};
 }
-constexpr Vector3Int operator*(const Vector3Int& a, int d) { return {a.x * d, a.y * d, a.z * d}; }
-constexpr Vector3Int operator*(int d, const Vector3Int& a) { return {a.x * d, a.y * d, a.z * d}; }
-// Integer division, truncating towards zero.
-constexpr Vector3Int operator/(const Vector3Int& a, int d) { return {a.x / d, a.y / d, a.z / d}; }
+constexpr Vector3Int operator*(const Vector3Int& a, const Vector3Int& b) { return Vector3Int::Scale(a, b); }
+constexpr Vector3Int operator*(const Vector3Int& a, int d) { return Vector3Int::Scale(a, {d, d, d}); }
+constexpr Vector3Int operator*(int d, const Vector3Int& a) { return Vector3Int::Scale(a, {d, d, d}); }
+// Integer division, truncating towards zero (see wrapping::Divide).
+constexpr Vector3Int operator/(const Vector3Int& a, int d) {
+    return {wrapping::Divide(a.x, d), wrapping::Divide(a.y, d), wrapping::Divide(a.z, d)};
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // MD5 (RFC 1321), HMAC-SHA-256 (RFC 4231), PBKDF2-HMAC-SHA-1 (RFC 6070), AES (SP 800-38A).
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include "foundations/crypto/Base64.h"
 #include "foundations/crypto/CipherTransform.h"
@@ -14,6 +15,22 @@ using namespace Vostra;
 namespace {
 
 Bytes FromHex(const std::string& digits) { return Hex::Parse(digits); }
+
+// AES-256 encryption of `plain` with a fresh OpenSSL context: what one transform call must give.
+Bytes EncryptOnce(CipherMode mode, bool pkcs7, const Bytes& key, const Bytes& iv, const Bytes& plain) {
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    Bytes out(plain.size() + 16);
+    int written = 0;
+    int finalWritten = 0;
+    EXPECT_EQ(EVP_EncryptInit_ex2(ctx, mode == CipherMode::ECB ? EVP_aes_256_ecb() : EVP_aes_256_cbc(), key.data(),
+                                  iv.data(), nullptr), 1);
+    EVP_CIPHER_CTX_set_padding(ctx, pkcs7 ? 1 : 0);
+    EXPECT_EQ(EVP_EncryptUpdate(ctx, out.data(), &written, plain.data(), static_cast<int>(plain.size())), 1);
+    EXPECT_EQ(EVP_EncryptFinal_ex(ctx, out.data() + written, &finalWritten), 1);
+    EVP_CIPHER_CTX_free(ctx);
+    out.resize(static_cast<std::size_t>(written + finalWritten));
+    return out;
+}
 
 }  // namespace
 
@@ -149,4 +166,32 @@ TEST(CipherTransformTest, RejectsBadKeysVectorsAndCipherText) {
     EXPECT_THROW(wrongKey.Transform(cipher), CryptographicError);
     const CipherTransform bare(CipherDirection::Decrypt, CipherMode::ECB, CipherPadding::None, Bytes(16));
     EXPECT_THROW(bare.Transform(Bytes(5)), CryptographicError);
+}
+
+// One transform serves many calls of changing lengths through both of its forms (a copied input
+// and one transformed in its own storage), and each call gives what a fresh context gives.
+TEST(CipherTransformTest, ReusedTransformsMatchAFreshContextForEveryLength) {
+    const Bytes key(32, 0x5A);
+    const Bytes iv = FromHex("000102030405060708090a0b0c0d0e0f");
+    for (CipherMode mode : {CipherMode::ECB, CipherMode::CBC}) {
+        for (CipherPadding padding : {CipherPadding::PKCS7, CipherPadding::Zeros, CipherPadding::None}) {
+            const CipherTransform encryptor(CipherDirection::Encrypt, mode, padding, key, iv);
+            const CipherTransform decryptor(CipherDirection::Decrypt, mode, padding, key, iv);
+            for (std::size_t length : {33u, 0u, 16u, 1u, 48u, 15u, 32u, 17u}) {
+                if (padding == CipherPadding::None && length % 16 != 0) continue;
+                SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << ", padding "
+                                                << static_cast<int>(padding) << ", length " << length);
+                Bytes plain(length);
+                for (std::size_t i = 0; i < length; ++i) plain[i] = static_cast<std::uint8_t>(i * 7 + 1);
+                Bytes whole = plain;  // zero padding fills the last block before the cipher runs
+                if (padding == CipherPadding::Zeros) whole.resize((length + 15) / 16 * 16, 0);
+                const Bytes expected = EncryptOnce(mode, padding == CipherPadding::PKCS7, key, iv, whole);
+
+                EXPECT_EQ(encryptor.Transform(plain), expected);
+                EXPECT_EQ(encryptor.Transform(Bytes(plain)), expected);
+                EXPECT_EQ(decryptor.Transform(expected), padding == CipherPadding::PKCS7 ? plain : whole);
+                EXPECT_EQ(decryptor.Transform(Bytes(expected)), padding == CipherPadding::PKCS7 ? plain : whole);
+            }
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <random>
 #include <sqlite3.h>
@@ -107,6 +108,48 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsRecoveryTest, ::testing::Values(
         sqlite3_close(db);
     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsStoreFolders, EachDamagedFileKeepsItsOwnCopy) {
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("settings.db");
+    const std::string asides[] = {path + ".damaged", path + ".damaged.2", path + ".damaged.3"};
+    for (int round = 0; round < 3; ++round) {
+        const std::string damage = "progress of round " + std::to_string(round) + "\n";
+        WriteBytes(path, damage);
+        LogCapture log;
+        {
+            SettingsStore store(path);
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "moved aside to " + asides[round] + " and")) << round;
+            store.SetInt("round", round);
+        }
+        for (int earlier = 0; earlier <= round; ++earlier) {
+            std::ifstream copy(asides[earlier], std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}),
+                      "progress of round " + std::to_string(earlier) + "\n");
+        }
+    }
+    EXPECT_FALSE(fs::exists(path + ".damaged.4"));
+}
+
+TEST(SettingsStoreFolders, ExistingEmptyFileIsLoggedAndANewFileIsNot) {
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("settings.db");
+    LogCapture log;
+    { SettingsStore fresh(path); }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+
+    WriteBytes(path, "");
+    {
+        SettingsStore store(path);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Settings file " + path + " existed but was empty (0 bytes)"));
+        store.SetInt("after", 1);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    log.Clear();
+    SettingsStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("after"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+}
 
 TEST(SettingsStoreFolders, UnwritableLocationKeepsValuesInMemory) {
     testing_support::TempFolder folder;
