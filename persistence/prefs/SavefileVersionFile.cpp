@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "foundations/io/AtomicFile.h"
+#include "foundations/text/TextEncoding.h"
 #include "persistence/core/SaveNumberText.h"
 #include "platform/engine/Log.h"
 
@@ -12,7 +13,9 @@ namespace Ridgefell::SavefileVersionFile {
 std::optional<int> Read(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::optional<int> version;
-    if (file) version = SaveNumberText::ParseInt(std::string(std::istreambuf_iterator<char>(file), {}));
+    if (file)
+        version = SaveNumberText::ParseInt(
+            TextEncoding::DecodeText(std::string(std::istreambuf_iterator<char>(file), {}), "UTF-8"));
     if (!version) engine::Log::Warning("The save-file version file " + path + " holds no version; no migration runs");
     return version;
 }

@@ -69,13 +69,14 @@ void SettingsStore::DeleteAll() {
     impl_->pendingClear = true;
 }
 
-void SettingsStore::Save() {
-    if (!impl_->pendingClear && impl_->pendingKeys.empty()) return;
+bool SettingsStore::Save() {
+    if (!impl_->pendingClear && impl_->pendingKeys.empty()) return true;
     // A failed write keeps its changes pending for the next Save.
     if (impl_->database && !impl_->database->Write(impl_->pendingClear, impl_->pendingKeys, impl_->values))
-        return;
+        return false;
     impl_->ForgetPendingKeys();
     impl_->pendingClear = false;
+    return impl_->database != nullptr;
 }
 
 const std::string& SettingsStore::path() const { return impl_->path; }

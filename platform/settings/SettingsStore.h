@@ -30,8 +30,9 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes every pending change in one transaction (the flush).
-    void Save();
+    // Writes every pending change in one transaction (the flush). False when the changes could
+    // not reach the file (logged; they stay pending) or the store has no file to write.
+    bool Save();
 
     const std::string& path() const;
 
