@@ -23,6 +23,7 @@ public:
     static bool SavefileContainsHead() { return false; }
     std::string savefilePath() const;
 
+    // Saves parked while no file was open are dropped: they do not land in this file.
     void Init(const std::string& savefileName, const std::string& password) override;
     // Stops the writer, writes what is still queued and closes the connection.
     void UnInit() override;

@@ -7,6 +7,7 @@
 
 #include "persistence/core/SaveNumberText.h"
 #include "persistence/sqlite/SaveCoreSqlite.h"
+#include "persistence/sqlite/SqliteStoreParts.h"
 #include "persistence/sqlite/SqliteWriteQueue.h"
 #include "platform/engine/Log.h"
 #include "platform/settings/SettingValue.h"
@@ -32,7 +33,7 @@ bool ReadData(SaveDatabase& database, SaveTable table, const char* kindName, Row
     auto failure = database.ForEachRow(TableName(table), [&](const std::string& name, const SaveCell& cell) {
         ++rows;
         if (auto value = convert(cell)) staged.push_back({name, std::move(*value)});
-        else engine::Log::Error(fmt::format("读取{}出错, name = {}", kindName, name));
+        else SqliteStoreParts::LogRowThatDoesNotConvert(kindName, name);
     });
     if (failure) {
         engine::Log::Error(fmt::format("Cannot read the legacy table {}: {}", TableName(table), failure->message));

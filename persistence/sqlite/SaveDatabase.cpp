@@ -170,5 +170,6 @@ SaveDatabase::Failure SaveDatabase::ForEachRow(std::string_view table, const Row
 SaveDatabase::Failure SaveDatabase::Begin() { return Execute("BEGIN TRANSACTION;"); }
 SaveDatabase::Failure SaveDatabase::Commit() { return Execute("COMMIT;"); }
 void SaveDatabase::Rollback() { Execute("ROLLBACK;"); }
+bool SaveDatabase::InTransaction() const { return sqlite3_get_autocommit(connection_.get()) == 0; }
 
 }  // namespace Ridgefell

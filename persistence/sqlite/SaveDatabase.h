@@ -43,6 +43,9 @@ public:
     Failure Begin();
     Failure Commit();
     void Rollback();
+    // True between Begin and Commit, unless SQLite ended the transaction itself (after a
+    // disk-full or I/O error).
+    bool InTransaction() const;
 
 private:
     explicit SaveDatabase(std::string path) : path_(std::move(path)) {}
