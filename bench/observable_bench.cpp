@@ -1,14 +1,14 @@
 // Setting an int persistent property that has one listener, next to a bare VoPrefs.SaveInt of
 // the same key: the property's own share of a change is its comparison, its event and the
-// listener call on top of the facade's save. The store lies in memory-backed storage where there
-// is one (RIDGEFELL_BENCH_DIR overrides), so that the disk's flush does not hide that share.
+// listener call on top of the facade's save. The store lies where bench/BenchFolder.h puts every
+// file-writing benchmark (memory-backed storage), so that the disk's flush does not hide that
+// share.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench/BenchFolder.h"
 #include "persistence/observable/PersistentProperty.h"
 #include "persistence/prefs/VoPrefs.h"
 #include "platform/engine/Application.h"
@@ -20,32 +20,21 @@ namespace {
 constexpr int kSets = 1'000'000;
 const std::string kKey = "coins";
 
-std::filesystem::path BenchRoot() {
-    if (const char* chosen = std::getenv("RIDGEFELL_BENCH_DIR")) return chosen;
-    if (std::filesystem::is_directory("/dev/shm")) return "/dev/shm";
-    return std::filesystem::temp_directory_path();
-}
-
 // The facade over a fresh settings store, closed and removed again at the end.
 class BenchFacade {
 public:
-    explicit BenchFacade(const std::string& name) : folder_(BenchRoot() / ("ridgefell-observable-bench-" + name)) {
+    explicit BenchFacade(const std::string& name) : folder_("observable-" + name) {
         engine::Log::SetEcho(false);
         engine::SettingsStore::CloseShared();
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
         engine::ApplicationInfo info;
-        info.persistentDataPath = folder_.string();
+        info.persistentDataPath = folder_.path().string();
         engine::Application::Configure(info);
         Ridgefell::VoPrefs::Init();
     }
-    ~BenchFacade() {
-        engine::SettingsStore::CloseShared();
-        std::filesystem::remove_all(folder_);
-    }
+    ~BenchFacade() { engine::SettingsStore::CloseShared(); }
 
 private:
-    std::filesystem::path folder_;
+    bench_support::BenchFolder folder_;
 };
 
 void BM_IntPersistentPropertySet(benchmark::State& state) {
@@ -56,6 +45,7 @@ void BM_IntPersistentPropertySet(benchmark::State& state) {
     int value = 0;
     for (auto _ : state) property->Value(++value);
     benchmark::DoNotOptimize(heard);
+    state.SetLabel(bench_support::MediumLabel());
 }
 BENCHMARK(BM_IntPersistentPropertySet)->Iterations(kSets)->Unit(benchmark::kMicrosecond);
 
@@ -63,6 +53,7 @@ void BM_VoPrefsSaveIntSameKey(benchmark::State& state) {
     BenchFacade facade("facade");
     int value = 0;
     for (auto _ : state) Ridgefell::VoPrefs::SaveInt(kKey, ++value);
+    state.SetLabel(bench_support::MediumLabel());
 }
 BENCHMARK(BM_VoPrefsSaveIntSameKey)->Iterations(kSets)->Unit(benchmark::kMicrosecond);
 

@@ -167,6 +167,16 @@ SaveDatabase::Failure SaveDatabase::ForEachRow(std::string_view table, const Row
     return code == SQLITE_DONE ? std::nullopt : ErrorOf(code);
 }
 
+SaveDatabase::Failure SaveDatabase::ScanTable(std::string_view table) {
+    engine::SqliteStatement statement;
+    Failure failure = Prepare(fmt::format("SELECT * FROM {}", table), statement);
+    if (failure) return failure;
+    int code;
+    while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    }
+    return code == SQLITE_DONE ? std::nullopt : ErrorOf(code);
+}
+
 SaveDatabase::Failure SaveDatabase::Begin() { return Execute("BEGIN TRANSACTION;"); }
 SaveDatabase::Failure SaveDatabase::Commit() { return Execute("COMMIT;"); }
 void SaveDatabase::Rollback() { Execute("ROLLBACK;"); }
