@@ -3,7 +3,7 @@
 // whole changes nothing; the second copies the tables one by one straight into the settings
 // store and flushes it after each, so the copy holds no more than one table's pending writes.
 
-#include <algorithm>
+#include <array>
 #include <chrono>
 #include <fmt/format.h>
 #include <iterator>
@@ -51,6 +51,9 @@ const LegacyTable kMigrationOrder[] = {
     {SaveTable::Float, "float", [](const SaveCell& cell) { return Setting(CellToFloat(cell)); }},
 };
 
+// Row counts by position in the migration order.
+using RowCounts = std::array<std::size_t, std::size(kMigrationOrder)>;
+
 void Apply(engine::SettingsStore& settings, const std::string& name, const engine::SettingValue& value) {
     if (const int* number = std::get_if<int>(&value)) settings.SetInt(name, *number);
     else if (const float* real = std::get_if<float>(&value)) settings.SetFloat(name, *real);
@@ -58,7 +61,7 @@ void Apply(engine::SettingsStore& settings, const std::string& name, const engin
 }
 
 // The first pass: every table reads whole, and the older double table is gone.
-bool ReadsWhole(SaveDatabase& database) {
+bool ReadsWhole(SaveDatabase& database, RowCounts& rows) {
     bool legacyLeft = false;
     if (auto failure = database.TableExists(LegacyDoubleTable, legacyLeft)) {
         engine::Log::Error("Cannot inspect the legacy save: " + failure->message);
@@ -68,20 +71,23 @@ bool ReadsWhole(SaveDatabase& database) {
         engine::Log::Error("The legacy double table could not be folded into savesOfNewDouble");
         return false;
     }
-    return std::all_of(std::begin(kMigrationOrder), std::end(kMigrationOrder), [&](const LegacyTable& legacy) {
-        auto failure = database.ScanTable(TableName(legacy.table));
-        if (failure)
-            engine::Log::Error(fmt::format("Cannot read the legacy table {}: {}", TableName(legacy.table),
-                                           failure->message));
-        return !failure;
-    });
+    for (std::size_t i = 0; i < std::size(kMigrationOrder); ++i) {
+        const std::string_view table = TableName(kMigrationOrder[i].table);
+        if (auto failure = database.ScanTable(table, rows[i])) {
+            engine::Log::Error(fmt::format("Cannot read the legacy table {}: {}", table, failure->message));
+            return false;
+        }
+    }
+    return true;
 }
 
 // One table of the migration: every row that converts set in the settings store, one that does
 // not logged and skipped; then the settings store is flushed. False when the table cannot be
 // read or the flush fails.
-bool ReadData(SaveDatabase& database, const LegacyTable& legacy, engine::SettingsStore& settings) {
+bool ReadData(SaveDatabase& database, const LegacyTable& legacy, std::size_t expectedRows,
+              engine::SettingsStore& settings) {
     auto started = std::chrono::steady_clock::now();
+    settings.Reserve(expectedRows);
     std::size_t rows = 0;
     auto failure = database.ForEachRow(TableName(legacy.table), [&](const std::string& name, const SaveCell& cell) {
         ++rows;
@@ -107,9 +113,10 @@ bool SaveCoreSqlite::ReadAll() {
     engine::SettingsStore& settings = engine::SettingsStore::Player();
     bool complete = false;
     if (!SqliteWriteQueue::Shared().WithConnection([&](SaveDatabase& database) {
-            complete = ReadsWhole(database) &&
-                       std::all_of(std::begin(kMigrationOrder), std::end(kMigrationOrder),
-                                   [&](const LegacyTable& legacy) { return ReadData(database, legacy, settings); });
+            RowCounts rows{};
+            complete = ReadsWhole(database, rows);
+            for (std::size_t i = 0; complete && i < rows.size(); ++i)
+                complete = ReadData(database, kMigrationOrder[i], rows[i], settings);
         })) {
         engine::Log::Error("数据库已经关闭, 无法读取旧存档");
         return false;

@@ -35,8 +35,9 @@ public:
     Failure Write(SaveTable table, const std::string& name, const std::string& valueText);
     // Every row of a table in stored order.
     Failure ForEachRow(std::string_view table, const RowAction& action);
-    // Steps through every row of a table without reading the values: whether it reads whole.
-    Failure ScanTable(std::string_view table);
+    // Steps through every row of a table without reading the values: whether it reads whole,
+    // and how many rows it has.
+    Failure ScanTable(std::string_view table, std::size_t& rows);
     Failure TableExists(std::string_view table, bool& exists);
 
     Failure CreateTables();
