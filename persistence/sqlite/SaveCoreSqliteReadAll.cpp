@@ -60,6 +60,10 @@ void Apply(engine::SettingsStore& settings, const std::string& name, const engin
     else settings.SetString(name, std::get<std::string>(value));
 }
 
+void LogUnreadable(std::string_view table, const engine::SqliteError& failure) {
+    engine::Log::Error(fmt::format("Cannot read the legacy table {}: {}", table, failure.message));
+}
+
 // The first pass: every table reads whole, and the older double table is gone.
 bool ReadsWhole(SaveDatabase& database, RowCounts& rows) {
     bool legacyLeft = false;
@@ -74,7 +78,7 @@ bool ReadsWhole(SaveDatabase& database, RowCounts& rows) {
     for (std::size_t i = 0; i < std::size(kMigrationOrder); ++i) {
         const std::string_view table = TableName(kMigrationOrder[i].table);
         if (auto failure = database.ScanTable(table, rows[i])) {
-            engine::Log::Error(fmt::format("Cannot read the legacy table {}: {}", table, failure->message));
+            LogUnreadable(table, *failure);
             return false;
         }
     }
@@ -95,8 +99,7 @@ bool ReadData(SaveDatabase& database, const LegacyTable& legacy, std::size_t exp
         else SqliteStoreParts::LogRowThatDoesNotConvert(legacy.kindName, name);
     });
     if (failure) {
-        engine::Log::Error(
-            fmt::format("Cannot read the legacy table {}: {}", TableName(legacy.table), failure->message));
+        LogUnreadable(TableName(legacy.table), *failure);
         return false;
     }
     auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
