@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "bench/BenchStorage.h"
+#include "bench/BenchFolder.h"
 #include "foundations/csv/CSVLoader.h"
 
 namespace {
@@ -20,7 +20,7 @@ constexpr std::size_t kTargetBytes = 50u * 1024 * 1024;
 
 const std::filesystem::path& TablePath() {
     static const std::filesystem::path path = [] {
-        const auto file = bench_storage::Root() / "ridgefell-csv-bench.csv";
+        const auto file = bench_support::BenchRoot() / "ridgefell-csv-bench.csv";
         std::mt19937 random(7);
         const char* words[] = {"ride", "lift", "山地", "bike", "trail", "雪道", "jump", "lake"};
         std::string text;

@@ -1,14 +1,14 @@
 // Setting an int persistent property that has one listener, next to a bare VoPrefs.SaveInt of
 // the same key: the property's own share of a change is its comparison, its event and the
-// listener call on top of the facade's save. The store lies on the benchmarks' storage root
-// (memory-backed by default), so that a disk's flush does not hide that share.
+// listener call on top of the facade's save. The store lies where bench/BenchFolder.h puts every
+// file-writing benchmark (memory-backed storage), so that the disk's flush does not hide that
+// share.
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include "bench/BenchStorage.h"
+#include "bench/BenchFolder.h"
 #include "persistence/observable/PersistentProperty.h"
 #include "persistence/prefs/VoPrefs.h"
 #include "platform/engine/Application.h"
@@ -23,23 +23,18 @@ const std::string kKey = "coins";
 // The facade over a fresh settings store, closed and removed again at the end.
 class BenchFacade {
 public:
-    explicit BenchFacade(const std::string& name) : folder_(bench_storage::Root() / ("ridgefell-observable-bench-" + name)) {
+    explicit BenchFacade(const std::string& name) : folder_("observable-" + name) {
         engine::Log::SetEcho(false);
         engine::SettingsStore::CloseShared();
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
         engine::ApplicationInfo info;
-        info.persistentDataPath = folder_.string();
+        info.persistentDataPath = folder_.path().string();
         engine::Application::Configure(info);
         Ridgefell::VoPrefs::Init();
     }
-    ~BenchFacade() {
-        engine::SettingsStore::CloseShared();
-        std::filesystem::remove_all(folder_);
-    }
+    ~BenchFacade() { engine::SettingsStore::CloseShared(); }
 
 private:
-    std::filesystem::path folder_;
+    bench_support::BenchFolder folder_;
 };
 
 void BM_IntPersistentPropertySet(benchmark::State& state) {
@@ -50,6 +45,7 @@ void BM_IntPersistentPropertySet(benchmark::State& state) {
     int value = 0;
     for (auto _ : state) property->Value(++value);
     benchmark::DoNotOptimize(heard);
+    state.SetLabel(bench_support::MediumLabel());
 }
 BENCHMARK(BM_IntPersistentPropertySet)->Iterations(kSets)->Unit(benchmark::kMicrosecond);
 
@@ -57,6 +53,7 @@ void BM_VoPrefsSaveIntSameKey(benchmark::State& state) {
     BenchFacade facade("facade");
     int value = 0;
     for (auto _ : state) Ridgefell::VoPrefs::SaveInt(kKey, ++value);
+    state.SetLabel(bench_support::MediumLabel());
 }
 BENCHMARK(BM_VoPrefsSaveIntSameKey)->Iterations(kSets)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,8 @@
 // VoPrefs.SaveInt (one settings-store commit per save) and VoPrefs.GetInt with 10 and 100,000
 // stored keys, next to a bare SQLite upsert and commit with the same journal settings.
-// Each save waits for its medium (the benchmarks' storage root; RIDGEFELL_BENCH_DIR picks a disk),
-// so compare medians of interleaved runs:
+// The files lie where bench/BenchFolder.h puts every file-writing benchmark (memory-backed
+// storage unless RIDGEFELL_BENCH_DIR names a disk folder, where each save waits for the disk);
+// compare medians of interleaved runs:
 //   prefs_bench --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
 
 #include <benchmark/benchmark.h>
@@ -10,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/BenchStorage.h"
+#include "bench/BenchFolder.h"
 #include "persistence/prefs/VoPrefs.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -19,7 +20,7 @@
 namespace {
 
 std::filesystem::path Folder(const std::string& name) {
-    auto folder = bench_storage::Root() / ("ridgefell-prefs-bench-" + name);
+    auto folder = bench_support::BenchRoot() / ("ridgefell-bench-prefs-" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -43,6 +44,7 @@ void BM_VoPrefsSaveInt(benchmark::State& state) {
     const std::string key = "key7";
     int value = 0;
     for (auto _ : state) Ridgefell::VoPrefs::SaveInt(key, ++value);
+    state.SetLabel(bench_support::MediumLabel());
     engine::SettingsStore::CloseShared();
 }
 BENCHMARK(BM_VoPrefsSaveInt)->Arg(10)->Arg(100000)->Unit(benchmark::kMicrosecond);
@@ -87,6 +89,7 @@ void BM_BareSqliteUpsertCommit(benchmark::State& state) {
     }
     sqlite3_finalize(upsert);
     sqlite3_close(db);
+    state.SetLabel(bench_support::MediumLabel());
 }
 BENCHMARK(BM_BareSqliteUpsertCommit)->Arg(10)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchStorage.h"
+#include "bench/BenchFolder.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/framework/resource/ResourceManager.h"
@@ -29,7 +29,7 @@ constexpr int kAssetsPerPack = 100;
 
 // The asset files, their packs and the read-write folder holding the packs, made once.
 struct Corpus {
-    fs::path root = bench_storage::Root() / ("ridgefell-resource-bench-" + std::to_string(::getpid()));
+    fs::path root = bench_support::BenchRoot() / ("ridgefell-resource-bench-" + std::to_string(::getpid()));
     fs::path source = root / "source";
     fs::path readWrite = root / "persistent";
     std::vector<std::string> assetNames;

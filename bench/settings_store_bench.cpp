@@ -1,5 +1,6 @@
 // Settings store: set + Save of one int and get of one int on stores of 10 and 100,000 keys,
-// next to a bare SQLite INSERT OR REPLACE + commit on a database of the same kind.
+// next to a bare SQLite INSERT OR REPLACE + commit on a database of the same kind, both where
+// bench/BenchFolder.h puts every file-writing benchmark.
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -7,7 +8,7 @@
 #include <sqlite3.h>
 #include <string>
 
-#include "bench/BenchStorage.h"
+#include "bench/BenchFolder.h"
 #include "platform/engine/Log.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -17,7 +18,7 @@ namespace {
 class ScratchFolder {
 public:
     ScratchFolder() {
-        std::string pattern = (bench_storage::Root() / "settings-bench-XXXXXX").string();
+        std::string pattern = (bench_support::BenchRoot() / "settings-bench-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~ScratchFolder() { std::filesystem::remove_all(path_); }

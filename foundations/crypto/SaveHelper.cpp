@@ -53,13 +53,13 @@ std::string SaveHelper::RijndaelDecrypt(const std::string& pString, const std::s
     return Vostra::PlainBytes::ToUtf8Text(decryptor.Transform(Vostra::Base64::Decode(pString)));
 }
 
-std::string SaveHelper::SerializeObject(const nlohmann::json& obj) { return obj.dump(); }
+std::string SaveHelper::SerializeObject(const nlohmann::ordered_json& obj) { return obj.dump(); }
 
 nlohmann::json SaveHelper::DeserializeObject(const std::string& json) {
     return engine::BoundedJson::ParseOrThrow(json);
 }
 
-void SaveHelper::SaveData(const std::string& fileName, const nlohmann::json& pObject) {
+void SaveHelper::SaveData(const std::string& fileName, const nlohmann::ordered_json& pObject) {
     engine::AtomicFile::Write(fileName, RijndaelEncrypt(SerializeObject(pObject), M_KEY));
 }
 

@@ -8,8 +8,18 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
+
+// Declares a record for the encrypted data files, as NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE does (at
+// namespace scope, beside the type), and also for the order-keeping nlohmann::ordered_json that
+// SaveHelper::SaveData writes with, so the members are written in the order listed here.
+#define RIDGEFELL_DATA_RECORD(Type, ...)                                                                   \
+    NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Type, __VA_ARGS__)                                                  \
+    inline void to_json(nlohmann::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) {            \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                           \
+    }
 
 namespace Ridgefell {
 
@@ -31,11 +41,15 @@ public:
     static std::string RijndaelEncrypt(const std::string& pString, const std::string& pKey);
     static std::string RijndaelDecrypt(const std::string& pString, const std::string& pKey);
 
-    // Writes the object (anything nlohmann::json takes) as an encrypted data file, replacing any file there (crash-safely).
-    static void SaveData(const std::string& fileName, const nlohmann::json& pObject);
+    // Writes the object (anything nlohmann::json takes) as an encrypted data file, replacing
+    // any file there (crash-safely). A record's members are written in their declared order, as
+    // the engine's JSON writer does; reading does not depend on the order.
+    static void SaveData(const std::string& fileName, const nlohmann::ordered_json& pObject);
     template <typename T>
     static void SaveData(const std::string& fileName, const T& pObject) {
-        SaveData(fileName, nlohmann::json(pObject));
+        static_assert(std::is_constructible_v<nlohmann::ordered_json, const T&>,
+                      "declare the record with RIDGEFELL_DATA_RECORD so that its members keep their order");
+        SaveData(fileName, nlohmann::ordered_json(pObject));
     }
 
     // Reads an encrypted data file (isFile: `str` is its path; none for a missing file) or the
@@ -49,7 +63,7 @@ public:
     }
 
 private:
-    static std::string SerializeObject(const nlohmann::json& obj);
+    static std::string SerializeObject(const nlohmann::ordered_json& obj);
     static nlohmann::json DeserializeObject(const std::string& json);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Errors that the save stores raise when they are misused: an operation a store does not offer,
-// or a typed call before the store (or the facade) was initialised.
+// a typed call before the store (or the facade) was initialised, or a save file that does not
+// load.
 
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,12 @@ public:
 class SaveStoreNotReadyError : public SaveStoreError {
 public:
     explicit SaveStoreNotReadyError(const std::string& what) : SaveStoreError(what) {}
+};
+
+// A save file that exists but does not read back (damaged, or under another key).
+class SaveFileNotLoadedError : public SaveStoreError {
+public:
+    explicit SaveFileNotLoadedError(const std::string& what) : SaveStoreError(what) {}
 };
 
 }  // namespace Ridgefell

@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "platform/engine/Application.h"
-#include "platform/engine/Log.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/BoundedJson.h"
 #include "platform/io/WholeFile.h"
@@ -29,55 +28,34 @@ FilePrefs::FilePrefsData EntryOf(const Json& item) {
 
 std::string FilePrefs::FilePath() { return engine::Application::dataPath() + "/../FilePrefs/FilePrefs.json"; }
 
-std::optional<std::vector<FilePrefs::FilePrefsData>> FilePrefs::LoadDatas() {
+std::vector<FilePrefs::FilePrefsData> FilePrefs::LoadDatas() {
     const std::filesystem::path path(FilePath());
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error) {
-        engine::Log::Error("Cannot create the folder of " + path.string() + ": " + error.message());
-        return std::nullopt;
-    }
+    std::filesystem::create_directories(path.parent_path());
     std::vector<FilePrefsData> entries;
-    if (!std::filesystem::exists(path, error)) return entries;
-    std::string text;
-    try {
-        text = engine::WholeFile::Read(path.string(), engine::FileKind::Save);
-    } catch (const std::system_error& readError) {
-        engine::Log::Error("Cannot read " + path.string() + ": " + readError.what());
-        return std::nullopt;
-    }
-    try {
-        Json list = engine::BoundedJson::ParseOrThrow<Json>(text);
-        if (list.is_null()) return entries;
-        if (!list.is_array()) throw std::runtime_error("not a list of entries");
-        for (const Json& item : list) entries.push_back(EntryOf(item));
-        return entries;
-    } catch (const nlohmann::json::parse_error& parseError) {
-        // An empty file (or white space alone) holds no entries.
-        if (text.find_first_not_of(" \t\r\n") == std::string::npos) return entries;
-        engine::Log::Error("FilePrefs file " + path.string() + " does not read: " + parseError.what());
-    } catch (const std::exception& formError) {
-        engine::Log::Error("FilePrefs file " + path.string() + " does not read: " + formError.what());
-    }
-    return std::nullopt;
+    if (!std::filesystem::exists(path)) return entries;
+    const std::string text = engine::WholeFile::Read(path.string(), engine::FileKind::Save);
+    // An empty file (or white space alone) holds no entries, as a JSON null does.
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return entries;
+    Json list = engine::BoundedJson::ParseOrThrow<Json>(text);
+    if (list.is_null()) return entries;
+    for (const Json& item : list.get<std::vector<Json>>()) entries.push_back(EntryOf(item));
+    return entries;
 }
 
 std::string FilePrefs::GetString(const std::string& key) {
     auto entries = LoadDatas();
-    if (!entries) return "";
-    auto found = std::find_if(entries->begin(), entries->end(), [&](const FilePrefsData& entry) { return entry.key == key; });
-    return found == entries->end() ? "" : found->value.value_or("");
+    auto found = std::find_if(entries.begin(), entries.end(), [&](const FilePrefsData& entry) { return entry.key == key; });
+    return found == entries.end() ? "" : found->value.value_or("");
 }
 
 void FilePrefs::SetString(const std::string& key, const std::string& value) {
     auto entries = LoadDatas();
-    if (!entries) return;
-    std::erase_if(*entries, [&](const FilePrefsData& entry) { return entry.key == key; });
-    entries->push_back({key, value});
+    std::erase_if(entries, [&](const FilePrefsData& entry) { return entry.key == key; });
+    entries.push_back({key, value});
     Json list = Json::array();
-    for (const FilePrefsData& entry : *entries)
+    for (const FilePrefsData& entry : entries)
         list.push_back(Json{{"key", entry.key}, {"value", entry.value ? Json(*entry.value) : Json(nullptr)}});
-    engine::AtomicFile::TryWrite(FilePath(), list.dump(2));
+    engine::AtomicFile::Write(FilePath(), list.dump(2));
 }
 
 }  // namespace Demo1::Runtime

@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "foundations/crypto/CipherTransform.h"
+#include "foundations/text/TextEncoding.h"
+#include "foundations/text/WhiteSpace.h"
 #include "persistence/core/MagicHeads.h"
 #include "persistence/core/SaveErrors.h"
 #include "persistence/json/SaveJsonBody.h"
@@ -19,9 +21,9 @@ namespace {
 
 constexpr std::size_t HeadLength = MagicHeads::Json.size();
 
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
-}
+// Keys and texts are kept as valid UTF-8 (invalid bytes become U+FFFD), so the JSON writer can
+// always write them and the file always reads back.
+std::string ValidText(const std::string& text) { return TextEncoding::ToUtf8(text, "UTF-8"); }
 
 SaveBytes Sha256(const std::string& text) {
     SaveBytes digest(EVP_MAX_MD_SIZE);
@@ -39,12 +41,6 @@ bool Refused(const std::string& key, T value) {
     return true;
 }
 
-void MoveAside(const std::string& path) {
-    std::error_code error;
-    std::filesystem::rename(path, path + ".damaged", error);
-    if (error) engine::Log::Error("Cannot move the save file " + path + " aside: " + error.message());
-}
-
 }  // namespace
 
 SaveCoreJson::SaveCoreJson(SaveCoreJsonSettings settings)
@@ -56,23 +52,21 @@ std::string SaveCoreJson::savefilePath() const {
 
 void SaveCoreJson::SwitchTo(const std::string& fileName, const std::string& newPassword) {
     savefileName = fileName;
-    password = IsBlank(newPassword) ? defaultPassword : newPassword;
+    password = WhiteSpace::IsBlank(newPassword) ? defaultPassword : newPassword;
     aesKey = Sha256(password + salt);
 }
 
 void SaveCoreJson::Init(const std::string& fileName, const std::string& newPassword) {
     SwitchTo(fileName, newPassword);
     saves = std::make_unique<SavesJson>();
+    loaded = false;
     const std::string path = savefilePath();
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) return;
-    if (Load(path)) return;
-    MoveAside(path);
-    saves = std::make_unique<SavesJson>();
+    if (std::filesystem::exists(path, error)) Load(path);
+    loaded = true;
 }
 
-// All or nothing: the maps take the file's values only when all of it was read.
-bool SaveCoreJson::Load(const std::string& path) {
+void SaveCoreJson::Load(const std::string& path) {
     try {
         const std::string raw = engine::WholeFile::Read(path, engine::FileKind::Save);
         const SaveBytes bytes(raw.begin(), raw.end());
@@ -80,14 +74,12 @@ bool SaveCoreJson::Load(const std::string& path) {
         Vostra::CipherTransform cipher(Vostra::CipherDirection::Decrypt, Vostra::CipherMode::ECB,
                                        Vostra::CipherPadding::PKCS7, aesKey);
         SaveBytes body = cipher.Transform(bytes.data() + HeadLength, bytes.size() - HeadLength);
-        SavesJson loaded;
-        SaveJsonBody::Read(std::string(body.begin(), body.end()), loaded);
-        *saves = std::move(loaded);
-        return true;
+        SaveJsonBody::Read(std::string(body.begin(), body.end()), *saves);
     } catch (const std::exception& error) {
-        engine::Log::Error("The save file " + path + " does not load (" + error.what() + "); moved aside to " + path +
-                           ".damaged and starting empty");
-        return false;
+        std::string message = "The save file " + path + " does not load (" + error.what() +
+                              "); it stays as it is and the store writes nothing until an Init succeeds";
+        engine::Log::Error(message);
+        throw SaveFileNotLoadedError(message);
     }
 }
 
@@ -106,42 +98,55 @@ SaveBytes SaveCoreJson::GetSaveDataRaw() {
     return file;
 }
 
-void SaveCoreJson::Save() {
-    SaveBytes file = GetSaveDataRaw();
-    engine::AtomicFile::TryWrite(savefilePath(), std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+void SaveCoreJson::RequireLoaded() {
+    Maps();
+    if (!loaded) throw SaveStoreNotReadyError("SaveCoreJson writes nothing: its file did not load at Init");
 }
 
-void SaveCoreJson::CacheInt(const std::string& key, int value) { Maps().savesOfInt[key] = value; }
+void SaveCoreJson::Save() {
+    RequireLoaded();
+    SaveBytes file = GetSaveDataRaw();
+    engine::AtomicFile::Write(savefilePath(), std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+}
+
+void SaveCoreJson::CacheInt(const std::string& key, int value) { Maps().savesOfInt[ValidText(key)] = value; }
 void SaveCoreJson::CacheFloat(const std::string& key, float value) {
-    if (!Refused(key, value)) Maps().savesOfFloat[key] = value;
+    if (!Refused(key, value)) Maps().savesOfFloat[ValidText(key)] = value;
 }
 void SaveCoreJson::CacheDouble(const std::string& key, double value) {
-    if (!Refused(key, value)) Maps().savesOfDouble[key] = value;
+    if (!Refused(key, value)) Maps().savesOfDouble[ValidText(key)] = value;
 }
-void SaveCoreJson::CacheLong(const std::string& key, std::int64_t value) { Maps().savesOfLong[key] = value; }
+void SaveCoreJson::CacheLong(const std::string& key, std::int64_t value) {
+    Maps().savesOfLong[ValidText(key)] = value;
+}
 void SaveCoreJson::CacheString(const std::string& key, const std::string& value) {
-    Maps().savesOfString[key] = value;
+    Maps().savesOfString[ValidText(key)] = ValidText(value);
 }
 
 void SaveCoreJson::SaveInt(const std::string& key, int value) {
+    RequireLoaded();
     CacheInt(key, value);
     Save();
 }
 void SaveCoreJson::SaveFloat(const std::string& key, float value) {
+    RequireLoaded();
     if (Refused(key, value)) return;
     CacheFloat(key, value);
     Save();
 }
 void SaveCoreJson::SaveDouble(const std::string& key, double value) {
+    RequireLoaded();
     if (Refused(key, value)) return;
     CacheDouble(key, value);
     Save();
 }
 void SaveCoreJson::SaveLong(const std::string& key, std::int64_t value) {
+    RequireLoaded();
     CacheLong(key, value);
     Save();
 }
 void SaveCoreJson::SaveString(const std::string& key, const std::string& value) {
+    RequireLoaded();
     CacheString(key, value);
     Save();
 }

@@ -30,13 +30,17 @@ public:
 
     static bool SavefileContainsHead() { return true; }
 
-    // Loads the file when there is one. A file that does not load is logged, moved aside to
-    // "<file>.damaged" and the store starts empty.
+    // Loads the file when there is one. A file that does not load (damaged, or written under
+    // another password: the two look alike) stays as it is; Init then raises
+    // SaveFileNotLoadedError, the maps hold the records read before the failure, and every save
+    // raises SaveStoreNotReadyError until an Init succeeds.
     void Init(const std::string& savefileName, const std::string& password) override;
     void UnInit() override {}
     SaveBytes GetSaveDataRaw() override;
 
-    // Each writes the whole file. Infinite and not-a-number values are refused with a log entry.
+    // Each writes the whole file; a failed write raises std::system_error with the new value
+    // in memory. Infinite and not-a-number values are refused with a log entry. Keys and texts
+    // are kept as valid UTF-8: invalid bytes become U+FFFD.
     void SaveInt(const std::string& key, int value) override;
     void SaveFloat(const std::string& key, float value) override;
     void SaveDouble(const std::string& key, double value) override;
@@ -60,7 +64,8 @@ public:
 
     // Points the store at another file and password; the values in memory stay.
     void SwitchTo(const std::string& savefileName, const std::string& password);
-    // Writes every value to the file in one crash-safe replacement.
+    // Writes every value to the file in one crash-safe replacement; raises std::system_error
+    // when that fails (the file is then unchanged).
     void Save();
     // Change memory only, until the next Save.
     void CacheInt(const std::string& key, int value);
@@ -73,9 +78,11 @@ public:
 private:
     std::string savefilePath() const;
     SavesJson& Maps();
-    bool Load(const std::string& path);
+    void Load(const std::string& path);
+    void RequireLoaded();
 
     std::unique_ptr<SavesJson> saves;
+    bool loaded = false;  // the last Init read the file (or found none)
 };
 
 }  // namespace Ridgefell

@@ -1,6 +1,7 @@
 #include "persistence/json/SaveJsonBody.h"
 
 #include <nlohmann/json.hpp>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
@@ -19,23 +20,36 @@ Json Records(const std::unordered_map<std::string, T>& map) {
     return records;
 }
 
+// Any JSON number form of a whole number that fits the type: 5, 5.0 and 5e0 alike.
+template <typename T>
+T WholeValueOf(const Json& value) {
+    constexpr auto low = std::numeric_limits<T>::min();
+    constexpr auto high = std::numeric_limits<T>::max();
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() > std::uint64_t(high)) throw std::runtime_error("a whole-number value is out of range");
+        return static_cast<T>(value.get<std::uint64_t>());
+    }
+    if (value.is_number_integer()) {
+        auto number = value.get<std::int64_t>();
+        if (number < low || number > high) throw std::runtime_error("a whole-number value is out of range");
+        return static_cast<T>(number);
+    }
+    auto number = value.get<double>();
+    if (std::trunc(number) != number) throw std::runtime_error("a whole-number value has a fraction");
+    // -low (high + 1) is a power of two and exact as a double, where high may not be.
+    if (number < double(low) || number >= -double(low))
+        throw std::runtime_error("a whole-number value is out of range");
+    return static_cast<T>(number);
+}
+
 template <typename T>
 T ValueOf(const Json& value) {
     if constexpr (std::is_same_v<T, std::string>) {
         return value.get<std::string>();
     } else {
         if (!value.is_number()) throw std::runtime_error("a value is not a number");
-        if constexpr (std::is_integral_v<T>) {
-            if (!value.is_number_integer()) throw std::runtime_error("a whole-number value has a fraction");
-            if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<T>::max()))
-                throw std::runtime_error("a whole-number value is out of range");
-            auto number = value.get<std::int64_t>();
-            if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max())
-                throw std::runtime_error("a whole-number value is out of range");
-            return static_cast<T>(number);
-        } else {
-            return static_cast<T>(value.get<double>());
-        }
+        if constexpr (std::is_integral_v<T>) return WholeValueOf<T>(value);
+        else return static_cast<T>(value.get<double>());
     }
 }
 

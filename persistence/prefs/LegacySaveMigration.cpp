@@ -15,7 +15,12 @@ bool Run(const std::string& legacyFileName) {
                            " was not migrated; it stays as it is and is tried again at the next start");
         return false;
     }
-    engine::SettingsStore::Player().Save();
+    if (!engine::SettingsStore::Player().Save()) {
+        engine::Log::Error("The legacy save " + legacyFileName +
+                           " was copied but the settings store could not be flushed; the migration runs "
+                           "again at the next start");
+        return false;
+    }
     return true;
 }
 

@@ -6,7 +6,7 @@
 
 namespace Ridgefell::SavefileVersionFile {
 
-// The stored version; empty, after a logged warning, when the file cannot be read or holds no
+// The stored version (a byte-order mark at the start is dropped); empty, after a logged warning, when the file cannot be read or holds no
 // whole number.
 std::optional<int> Read(const std::string& path);
 // Replaces the file in one crash-safe step; false after a logged error.

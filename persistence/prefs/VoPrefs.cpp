@@ -85,14 +85,12 @@ SaveBytes VoPrefs::GetSaveFileRawBytes(const std::string&) { return Current().Ge
 
 void VoPrefs::BlockSaveAndCloseCurrent(DisposedCallback disposed) {
     std::shared_ptr<SaveCore> previous = saveCore;
+    // With no store there is no file to let go of: the call fails like every other one before
+    // Init, and no cache is left behind.
+    Current();
     auto cache = std::make_shared<SaveCoreCache>();
     saveCore = cache;
     cache->Init("", "");
-    if (!previous) {
-        // No store held a file: there is nothing to wait for.
-        if (disposed) disposed(nullptr, DisposedEventArgs{});
-        return;
-    }
     try {
         previous->CloseAndDispose(std::move(disposed));
     } catch (...) {

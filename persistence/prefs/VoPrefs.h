@@ -57,7 +57,8 @@ public:
     static SaveBytes GetSaveFileRawBytes(const std::string& password);
 
     // Installs an empty cache store and then closes the previous store. When that store cannot
-    // close, it is made current again and the error reaches the caller.
+    // close, it is made current again and the error reaches the caller. With no store (before
+    // Init) it raises SaveStoreNotReadyError and the callback is not called.
     static void BlockSaveAndCloseCurrent(DisposedCallback disposed);
     // Runs Init again: the settings store is current again, and the cache goes with its values.
     void UnblockAndDiscardCache();

@@ -47,6 +47,9 @@ std::string SaveCoreSqlite::savefilePath() const { return SqliteStoreParts::Pers
 bool SaveCoreSqlite::IsOpen() { return Queue().IsOpen(); }
 
 void SaveCoreSqlite::Init(const std::string& fileName, const std::string&) {
+    // Saves parked while nothing was open belong to no file; an open file's queue is written
+    // into it before it closes.
+    if (!Queue().IsOpen()) Queue().DiscardParked();
     SwitchTo(fileName);
     Queue().StartWriter();
 }

@@ -23,6 +23,7 @@ public:
     static bool SavefileContainsHead() { return false; }
     std::string savefilePath() const;
 
+    // Saves parked while no file was open are dropped: they do not land in this file.
     void Init(const std::string& savefileName, const std::string& password) override;
     // Stops the writer, writes what is still queued and closes the connection.
     void UnInit() override;
@@ -52,9 +53,11 @@ public:
     // Points the store at another file; an open database is first copied over the new path.
     void SwitchTo(const std::string& savefileName);
 
-    // The one-time migration: reads every row of the five tables, and only when all were read
-    // copies them into the engine's settings store (unflushed) and closes the file. False, after
-    // a logged error, when anything could not be read; the settings store is then untouched.
+    // The one-time migration: checks that the five tables read whole, then copies them table by
+    // table into the engine's settings store, flushing it after each, and closes the file.
+    // False, after a logged error, when a table cannot be read (the settings store is then
+    // untouched when the first pass found it) or a flush fails (what was not flushed stays
+    // pending in the settings store).
     bool ReadAll();
 
     // True while a database is open through this class.

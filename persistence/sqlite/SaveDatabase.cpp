@@ -167,8 +167,19 @@ SaveDatabase::Failure SaveDatabase::ForEachRow(std::string_view table, const Row
     return code == SQLITE_DONE ? std::nullopt : ErrorOf(code);
 }
 
+SaveDatabase::Failure SaveDatabase::ScanTable(std::string_view table, std::size_t& rows) {
+    engine::SqliteStatement statement;
+    Failure failure = Prepare(fmt::format("SELECT * FROM {}", table), statement);
+    if (failure) return failure;
+    rows = 0;
+    int code;
+    while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) ++rows;
+    return code == SQLITE_DONE ? std::nullopt : ErrorOf(code);
+}
+
 SaveDatabase::Failure SaveDatabase::Begin() { return Execute("BEGIN TRANSACTION;"); }
 SaveDatabase::Failure SaveDatabase::Commit() { return Execute("COMMIT;"); }
 void SaveDatabase::Rollback() { Execute("ROLLBACK;"); }
+bool SaveDatabase::InTransaction() const { return sqlite3_get_autocommit(connection_.get()) == 0; }
 
 }  // namespace Ridgefell

@@ -35,6 +35,9 @@ public:
     Failure Write(SaveTable table, const std::string& name, const std::string& valueText);
     // Every row of a table in stored order.
     Failure ForEachRow(std::string_view table, const RowAction& action);
+    // Steps through every row of a table without reading the values: whether it reads whole,
+    // and how many rows it has.
+    Failure ScanTable(std::string_view table, std::size_t& rows);
     Failure TableExists(std::string_view table, bool& exists);
 
     Failure CreateTables();
@@ -43,6 +46,9 @@ public:
     Failure Begin();
     Failure Commit();
     void Rollback();
+    // True between Begin and Commit, unless SQLite ended the transaction itself (after a
+    // disk-full or I/O error).
+    bool InTransaction() const;
 
 private:
     explicit SaveDatabase(std::string path) : path_(std::move(path)) {}

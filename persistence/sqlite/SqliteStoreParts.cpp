@@ -54,33 +54,31 @@ template double ReadSaved(SaveDatabase*, SaveTable, const std::string&, const do
 template std::int64_t ReadSaved(SaveDatabase*, SaveTable, const std::string&, const std::int64_t&);
 template std::string ReadSaved(SaveDatabase*, SaveTable, const std::string&, const std::string&);
 
+void LogRowThatDoesNotConvert(std::string_view kindName, const std::string& name) {
+    engine::Log::Error(fmt::format("读取{}出错, name = {}", kindName, name));
+}
+
 std::shared_ptr<SaveCoreCache> ConvertToCache(SaveDatabase& database) {
     auto cache = std::make_shared<SaveCoreCache>();
     cache->Init("", "");
     bool read = true;
-    auto copy = [&](SaveTable table, const SaveDatabase::RowAction& action) {
+    // Each table's rows through the cache's typed save of that kind.
+    auto copy = [&](SaveTable table, std::string_view kindName, auto convert, auto save) {
         if (!read) return;
-        if (auto failure = database.ForEachRow(TableName(table), action)) {
+        auto failure = database.ForEachRow(TableName(table), [&](const std::string& name, const SaveCell& cell) {
+            if (auto value = convert(cell)) ((*cache).*save)(name, *value);
+            else LogRowThatDoesNotConvert(kindName, name);
+        });
+        if (failure) {
             engine::Log::Error(fmt::format("Cannot read {}: {}", TableName(table), failure->message));
             read = false;
         }
     };
-    SaveCoreCache& into = *cache;
-    copy(SaveTable::Int, [&](const std::string& name, const SaveCell& cell) {
-        if (auto value = CellToInt(cell)) into.SaveInt(name, *value);
-    });
-    copy(SaveTable::Float, [&](const std::string& name, const SaveCell& cell) {
-        if (auto value = CellToFloat(cell)) into.SaveFloat(name, *value);
-    });
-    copy(SaveTable::Long, [&](const std::string& name, const SaveCell& cell) {
-        if (auto value = CellToLong(cell)) into.SaveLong(name, *value);
-    });
-    copy(SaveTable::String, [&](const std::string& name, const SaveCell& cell) {
-        if (auto value = CellToString(cell)) into.SaveString(name, *value);
-    });
-    copy(SaveTable::NewDouble, [&](const std::string& name, const SaveCell& cell) {
-        if (auto value = CellToDouble(cell)) into.SaveDouble(name, *value);
-    });
+    copy(SaveTable::Int, "int", CellToInt, &SaveCoreCache::SaveInt);
+    copy(SaveTable::Float, "float", CellToFloat, &SaveCoreCache::SaveFloat);
+    copy(SaveTable::Long, "long", CellToLong, &SaveCoreCache::SaveLong);
+    copy(SaveTable::String, "string", CellToString, &SaveCoreCache::SaveString);
+    copy(SaveTable::NewDouble, "double", CellToDouble, &SaveCoreCache::SaveDouble);
     return read ? cache : nullptr;
 }
 

@@ -21,8 +21,12 @@ std::string PersistentPath(const std::string& fileName);
 template <typename T>
 T ReadSaved(SaveDatabase* database, SaveTable table, const std::string& key, const T& defaultValue);
 
-// Every row of the five tables copied into a new, initialised cache store. Null, after a logged
-// error, when a table cannot be read.
+// The error for a stored row whose value does not convert to its table's kind ("int", "float",
+// "long", "string", "double"); the row is skipped.
+void LogRowThatDoesNotConvert(std::string_view kindName, const std::string& name);
+
+// Every row of the five tables copied into a new, initialised cache store; a row that does not
+// convert is logged and skipped. Null, after a logged error, when a table cannot be read.
 std::shared_ptr<SaveCoreCache> ConvertToCache(SaveDatabase& database);
 
 // Empties every table; the file stays open.

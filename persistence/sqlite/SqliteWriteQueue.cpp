@@ -1,6 +1,9 @@
 #include "persistence/sqlite/SqliteWriteQueue.h"
 
 #include <fmt/format.h>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Log.h"
 
@@ -11,23 +14,51 @@ constexpr int MainThreadLockTries = 50;
 constexpr int WriterLockTries = 50;
 constexpr auto WriterLockPause = std::chrono::milliseconds(5);
 
-void LogFailedWrite(const QueuedWrite& write, const std::string& error) {
-    engine::Log::Error(fmt::format("table = {}, name = {}, value = {}", TableName(write.table), write.name,
-                                   write.value));
-    engine::Log::Error(error);
+using WriteFailures = std::vector<std::pair<const QueuedWrite*, std::string>>;
+
+// Runs every write of the batch in order; a failing one is noted and skipped. False when SQLite
+// ended the surrounding transaction itself (disk full, I/O error), which undoes the writes
+// before the failure and would run the rest outside any transaction.
+bool WriteEach(SaveDatabase& database, const std::deque<QueuedWrite>& batch, bool inTransaction,
+               WriteFailures& failures) {
+    for (const QueuedWrite& write : batch) {
+        auto failure = database.Write(write.table, write.name, write.value);
+        if (!failure) continue;
+        failures.emplace_back(&write, failure->message);
+        if (inTransaction && !database.InTransaction()) return false;
+    }
+    return true;
+}
+
+// The batch's writes first, then each error.
+void LogFailures(const std::deque<QueuedWrite>& batch, const WriteFailures& failures) {
+    std::string writes = fmt::format("A batch of {} saved writes was not written whole:", batch.size());
+    for (const QueuedWrite& write : batch)
+        writes += fmt::format("\ntable = {}, name = {}, value = {}", TableName(write.table), write.name, write.value);
+    engine::Log::Error(writes);
+    for (const auto& [write, error] : failures)
+        engine::Log::Error(fmt::format("{} of {} was not written: {}", write->name, TableName(write->table), error));
 }
 
 }  // namespace
 
 void ExecuteBatch(SaveDatabase& database, const std::deque<QueuedWrite>& batch) {
     if (batch.empty()) return;
-    if (auto failure = database.Begin()) engine::Log::Error(failure->message);
-    for (const QueuedWrite& write : batch)
-        if (auto failure = database.Write(write.table, write.name, write.value)) LogFailedWrite(write, failure->message);
-    if (auto failure = database.Commit()) {
-        engine::Log::Error(fmt::format("{} queued writes were lost: {}", batch.size(), failure->message));
-        database.Rollback();
+    WriteFailures failures;
+    std::optional<std::string> transactionFailure;
+    if (auto failure = database.Begin()) transactionFailure = failure->message;
+    else if (!WriteEach(database, batch, true, failures)) transactionFailure = failures.back().second;
+    else if (auto failure = database.Commit()) transactionFailure = failure->message;
+    if (transactionFailure) {
+        // Nothing of the transaction stayed: every write runs again on its own, so each one that
+        // can be written is kept.
+        if (database.InTransaction()) database.Rollback();
+        engine::Log::Warning(fmt::format("The transaction of {} saved writes failed ({}); writing them one by one",
+                                         batch.size(), *transactionFailure));
+        failures.clear();
+        WriteEach(database, batch, false, failures);
     }
+    if (!failures.empty()) LogFailures(batch, failures);
 }
 
 SqliteWriteQueue& SqliteWriteQueue::Shared() {
@@ -61,6 +92,12 @@ void SqliteWriteQueue::Enqueue(QueuedWrite write) {
     engine::Log::Warning("主线程等待超过50次");
     engine::Log::Info("写入锁失败, 临时加入失败表");
     lockFailCmd.push_back(std::move(write));
+}
+
+void SqliteWriteQueue::DiscardParked() {
+    if (lockFailCmd.empty()) return;
+    engine::Log::Warning(fmt::format("{} saves made while no save file was open are dropped", lockFailCmd.size()));
+    lockFailCmd.clear();
 }
 
 const void* SqliteWriteQueue::Replace(std::unique_ptr<SaveDatabase> database) {

@@ -32,6 +32,9 @@ public:
     // busy or no connection is open.
     void Enqueue(QueuedWrite write);
 
+    // Main thread, no connection open: drops the writes parked meanwhile, after a warning.
+    void DiscardParked();
+
     // Main thread: makes `database` the connection, writing whatever was queued for the old
     // one into it first. Null closes. Returns the closed connection's handle (null if none).
     const void* Replace(std::unique_ptr<SaveDatabase> database);
@@ -83,7 +86,9 @@ private:
     std::jthread WriteThread;  // last member: ended first on destruction
 };
 
-// One transaction; a failing write is logged and skipped, the others stay.
+// One transaction; a failing write is skipped and the others stay. When the transaction itself
+// fails (BEGIN or COMMIT fails, or SQLite ends it after a failed write), the writes run again one
+// by one, each on its own. Failures are logged as the batch's writes, then each error.
 void ExecuteBatch(SaveDatabase& database, const std::deque<QueuedWrite>& batch);
 
 }  // namespace Ridgefell

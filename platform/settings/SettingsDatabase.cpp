@@ -1,5 +1,6 @@
 #include "platform/settings/SettingsDatabase.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -219,9 +220,14 @@ SettingsDatabase::Failure SettingsDatabase::ReadEntries(SettingsMap& entries) {
 
 bool SettingsDatabase::Write(bool clearAll, const std::unordered_set<std::string>& keys, SettingsMap& values) {
     std::vector<std::string> refused;
+    // In key order, so a large write fills the table's pages one after the other instead of
+    // touching (and spilling) pages all over the file. Sorted as copies side by side, which
+    // stays in the processor's cache where the set's own nodes would not.
+    std::vector<std::string> ordered(keys.begin(), keys.end());
+    std::sort(ordered.begin(), ordered.end());
     Failure failure = Run(begin_);
     if (!failure && clearAll) failure = Run(removeAll_);
-    for (auto key = keys.begin(); !failure && key != keys.end(); ++key) {
+    for (auto key = ordered.begin(); !failure && key != ordered.end(); ++key) {
         auto found = values.find(*key);
         failure = found == values.end() ? Remove(*key) : Put(*key, found->second);
         if (failure && (failure->code & 0xff) == SQLITE_TOOBIG) {

@@ -56,6 +56,11 @@ void SettingsStore::SetInt(const std::string& key, int value) { impl_->Set(key, 
 void SettingsStore::SetFloat(const std::string& key, float value) { impl_->Set(key, value); }
 void SettingsStore::SetString(const std::string& key, const std::string& value) { impl_->Set(key, value); }
 
+void SettingsStore::Reserve(std::size_t newKeys) {
+    impl_->values.reserve(impl_->values.size() + newKeys);
+    impl_->pendingKeys.reserve(impl_->pendingKeys.size() + newKeys);
+}
+
 bool SettingsStore::HasKey(const std::string& key) const { return impl_->values.contains(key); }
 
 void SettingsStore::DeleteKey(const std::string& key) {
@@ -69,13 +74,14 @@ void SettingsStore::DeleteAll() {
     impl_->pendingClear = true;
 }
 
-void SettingsStore::Save() {
-    if (!impl_->pendingClear && impl_->pendingKeys.empty()) return;
+bool SettingsStore::Save() {
+    if (!impl_->pendingClear && impl_->pendingKeys.empty()) return true;
     // A failed write keeps its changes pending for the next Save.
     if (impl_->database && !impl_->database->Write(impl_->pendingClear, impl_->pendingKeys, impl_->values))
-        return;
+        return false;
     impl_->ForgetPendingKeys();
     impl_->pendingClear = false;
+    return impl_->database != nullptr;
 }
 
 const std::string& SettingsStore::path() const { return impl_->path; }

@@ -4,6 +4,7 @@
 // change in one commit, so a crash loses nothing that was saved. A key holds one kind at a time:
 // setting another kind replaces it, and a typed get of another kind answers the default.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -26,12 +27,17 @@ public:
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
 
+    // Makes room for that many further keys, so a large batch of sets does not rehash as it
+    // goes (the legacy migration sets up to a table's rows at once).
+    void Reserve(std::size_t newKeys);
+
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes every pending change in one transaction (the flush).
-    void Save();
+    // Writes every pending change in one transaction (the flush). False when the changes could
+    // not reach the file (logged; they stay pending) or the store has no file to write.
+    bool Save();
 
     const std::string& path() const;
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "persistence/json/FilePrefs.h"
 #include "tests/persistence/SaveFolderFixture.h"
@@ -46,13 +47,25 @@ TEST_F(FilePrefsTest, DuplicatesReadTheFirstAndAreAllReplaced) {
     EXPECT_EQ(list[1]["value"], "new");
 }
 
-TEST_F(FilePrefsTest, AFileThatDoesNotReadIsLeftAlone) {
+// A damaged file must not read as an empty one, nor be replaced by one holding only the new key.
+TEST_F(FilePrefsTest, AFileThatIsNotAListOfEntriesFailsBothOperationsAndStays) {
     FilePrefs::GetString("");
-    WriteText(File(), "{not json");
-    EXPECT_EQ(FilePrefs::GetString("k"), "");
-    FilePrefs::SetString("k", "v");
-    EXPECT_EQ(ReadText(File()), "{not json");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "does not read"));
+    for (const std::string text : {"{not json", R"({"key":"k","value":"v"})", "[1, 2]", R"([{"key":5,"value":"v"}])"}) {
+        SCOPED_TRACE(text);
+        WriteText(File(), text);
+        EXPECT_THROW(FilePrefs::GetString("k"), nlohmann::json::exception);
+        EXPECT_THROW(FilePrefs::SetString("k", "v"), nlohmann::json::exception);
+        EXPECT_EQ(ReadText(File()), text);
+    }
+    WriteText(File(), "null");
+    EXPECT_EQ(FilePrefs::GetString("k"), "") << "a JSON null holds no entries";
+}
+
+TEST_F(FilePrefsTest, FileSystemErrorsReachTheCaller) {
+    std::filesystem::create_directories(folder.File("data/game"));
+    WriteText(folder.File("data/FilePrefs"), "a file where the folder belongs");
+    EXPECT_THROW(FilePrefs::GetString("k"), std::system_error);
+    EXPECT_THROW(FilePrefs::SetString("k", "v"), std::system_error);
 }
 
 }  // namespace

@@ -108,5 +108,26 @@ TEST_F(LegacyMigrationTest, AFailedMigrationChangesNothing) {
     }
 }
 
+// The copied values stay pending in the settings store; the version file keeps 3 until a
+// migration has been flushed, so a kill before the next good flush loses nothing.
+TEST_F(LegacyMigrationTest, AFailedFlushKeepsTheVersionUntilAMigrationIsFlushed) {
+    WriteLegacy("insert into savesOfInt values ('coins', 7);");
+    engine::SettingsStore::Player();  // creates the settings file
+    {
+        SqliteFile otherWriter(Persistent("player_settings.db"));
+        otherWriter.Exec("BEGIN IMMEDIATE");
+        VoPrefs::Init();
+        EXPECT_EQ(Version(), "3");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be flushed"));
+        otherWriter.Exec("COMMIT");
+    }
+    engine::SettingsStore::CloseShared();  // the next start
+    log.Clear();
+    VoPrefs::Init();
+    EXPECT_EQ(Version(), "1");
+    engine::SettingsStore::CloseShared();
+    EXPECT_EQ(VoPrefs::GetInt("coins"), 7);
+}
+
 }  // namespace
 }  // namespace Ridgefell

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <system_error>
+#include <vector>
 
+#include "foundations/crypto/CipherTransform.h"
 #include "persistence/core/SaveErrors.h"
 #include "persistence/json/SaveCoreJson.h"
 #include "tests/persistence/SaveFolderFixture.h"
@@ -42,39 +45,117 @@ TEST_F(SaveCoreJsonTest, ANewFileIsHeadPlusWholeBlocksAndReadsBackEveryKind) {
 }
 
 TEST_F(SaveCoreJsonTest, BlankPasswordsMeanTheDefaultPassword) {
-    SaveCoreJson blank, spaces, named;
-    blank.Init("a.dat", "");
-    spaces.Init("b.dat", "  \t");
-    named.Init("c.dat", SaveCoreJsonSettings().defaultPassword);
-    EXPECT_EQ(blank.aesKey, spaces.aesKey);
-    EXPECT_EQ(blank.aesKey, named.aesKey);
-    EXPECT_EQ(blank.aesKey.size(), 32u);
+    SaveCoreJson named;
+    named.Init("named.dat", SaveCoreJsonSettings().defaultPassword);
+    EXPECT_EQ(named.aesKey.size(), 32u);
+    for (const std::string blank : {"", "  \t", "\u00A0", "\u3000 \u2028"}) {
+        SaveCoreJson store;
+        store.Init("blank.dat", blank);
+        EXPECT_EQ(store.aesKey, named.aesKey) << "password '" << blank << "'";
+    }
+    SaveCoreJson visible;
+    visible.Init("visible.dat", "\u3000x");
+    EXPECT_NE(visible.aesKey, named.aesKey);
     SaveCoreJson otherSalt(SaveCoreJsonSettings{"vellum.kortax.nibs_fold", "another salt"});
     otherSalt.Init("d.dat", "");
-    EXPECT_NE(otherSalt.aesKey, blank.aesKey);
+    EXPECT_NE(otherSalt.aesKey, named.aesKey);
 }
 
-TEST_F(SaveCoreJsonTest, AFileThatDoesNotLoadIsMovedAsideBeforeAnySave) {
+// A wrong password and a damaged file look alike: either way the file is the player's only
+// copy, so it stays in place and nothing may be written over it.
+TEST_F(SaveCoreJsonTest, AFileThatDoesNotLoadStaysAndIsNeverOverwritten) {
     SaveCoreJson writer;
     writer.Init("save.dat", "right");
     writer.SaveInt("coins", 100);
     const std::string original = ReadText(File());
 
-    SaveCoreJson wrongKey;
-    wrongKey.Init("save.dat", "wrong");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "does not load"));
-    EXPECT_EQ(wrongKey.GetInt("coins", -1), -1);
-    EXPECT_EQ(ReadText(File() + ".damaged"), original);
-    wrongKey.SaveInt("other", 1);
-    EXPECT_EQ(ReadText(File() + ".damaged"), original) << "the damaged copy survives the next save";
-
-    for (const std::string& damaged : {std::string("short"), std::string("K7Save.V004DATA:") + std::string(16, 'z')}) {
+    for (const std::string& damaged :
+         {original, std::string(), std::string("short"), std::string("K7Save.V004DATA:") + std::string(16, 'z')}) {
         WriteText(File(), damaged);
         SaveCoreJson reader;
-        reader.Init("save.dat", "right");
-        EXPECT_EQ(ReadText(File() + ".damaged"), damaged);
-        EXPECT_FALSE(std::filesystem::exists(File()));
+        EXPECT_THROW(reader.Init("save.dat", damaged == original ? "wrong" : "right"), SaveFileNotLoadedError);
+        EXPECT_EQ(reader.GetInt("coins", -1), -1);
+        EXPECT_THROW(reader.SaveInt("other", 1), SaveStoreNotReadyError);
+        EXPECT_THROW(reader.Save(), SaveStoreNotReadyError);
+        reader.SwitchTo("save.dat", "right");
+        EXPECT_THROW(reader.Save(), SaveStoreNotReadyError) << "only an Init that loads lifts the refusal";
+        EXPECT_EQ(ReadText(File()), damaged);
+        EXPECT_FALSE(std::filesystem::exists(File() + ".damaged"));
     }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "does not load"));
+
+    WriteText(File(), original);
+    SaveCoreJson retried;
+    EXPECT_THROW(retried.Init("save.dat", "wrong"), SaveFileNotLoadedError);
+    retried.Init("save.dat", "right");
+    EXPECT_EQ(retried.GetInt("coins", -1), 100);
+    retried.SaveInt("coins", 101);
+    SaveCoreJson reader;
+    reader.Init("save.dat", "right");
+    EXPECT_EQ(reader.GetInt("coins", -1), 101);
+}
+
+TEST_F(SaveCoreJsonTest, TheLoaderReadsEveryJsonFormOfAWholeNumber) {
+    SaveCoreJson store;
+    store.Init("save.dat", "");
+    auto writeBody = [&](const std::string& body) {
+        Vostra::CipherTransform cipher(Vostra::CipherDirection::Encrypt, Vostra::CipherMode::ECB,
+                                       Vostra::CipherPadding::PKCS7, store.aesKey);
+        SaveBytes encrypted = cipher.Transform(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
+        WriteText(File(), "K7Save.V004DATA:" + std::string(encrypted.begin(), encrypted.end()));
+    };
+    auto body = [](const std::string& intValue, const std::string& longValue) {
+        return R"({"savesOfInt":[{"name":"i","value":)" + intValue +
+               R"(}],"savesOfFloat":[],"savesOfDouble":[],"savesOfLong":[{"name":"l","value":)" + longValue +
+               R"(}],"savesOfString":[]})";
+    };
+    struct Case {
+        std::string intValue, longValue;
+        bool loads;
+        int expectedInt;
+        std::int64_t expectedLong;
+    };
+    for (const Case& c : std::vector<Case>{{"5", "5", true, 5, 5},
+                                           {"5.0", "5e0", true, 5, 5},
+                                           {"-2147483648.0", "9.2233720368547748e18", true, INT32_MIN,
+                                            9223372036854774784LL},
+                                           {"5.5", "1", false, 0, 0},
+                                           {"2147483648.0", "1", false, 0, 0},
+                                           {"1", "9.3e18", false, 0, 0}}) {
+        SCOPED_TRACE(c.intValue + " / " + c.longValue);
+        writeBody(body(c.intValue, c.longValue));
+        SaveCoreJson reader;
+        if (!c.loads) {
+            EXPECT_THROW(reader.Init("save.dat", ""), SaveFileNotLoadedError);
+            continue;
+        }
+        reader.Init("save.dat", "");
+        EXPECT_EQ(reader.GetInt("i", 0), c.expectedInt);
+        EXPECT_EQ(reader.GetLong("l", 0), c.expectedLong);
+    }
+}
+
+// Invalid bytes must not make the JSON writer refuse every later save of any key.
+TEST_F(SaveCoreJsonTest, TextsThatAreNotValidUtf8AreStoredWithReplacementCharacters) {
+    SaveCoreJson store;
+    store.Init("save.dat", "");
+    store.SaveString("bad", "a\xFF" "b");
+    store.SaveInt("key\xC3", 1);
+    store.SaveInt("later", 2);
+    EXPECT_EQ(store.GetString("bad", ""), "a\uFFFDb");
+    SaveCoreJson reader;
+    reader.Init("save.dat", "");
+    EXPECT_EQ(reader.GetString("bad", ""), "a\uFFFDb");
+    EXPECT_EQ(reader.GetInt("key\uFFFD", 0), 1);
+    EXPECT_EQ(reader.GetInt("later", 0), 2);
+}
+
+TEST_F(SaveCoreJsonTest, AFailedWriteReachesTheCallerWithTheValueInMemory) {
+    SaveCoreJson store;
+    store.Init("missing-folder/save.dat", "");
+    EXPECT_THROW(store.SaveInt("coins", 3), std::system_error);
+    EXPECT_EQ(store.GetInt("coins", 0), 3);
+    EXPECT_THROW(store.Save(), std::system_error);
 }
 
 TEST_F(SaveCoreJsonTest, AnyHeadIsAcceptedAndSwitchToKeepsTheValues) {

@@ -167,6 +167,12 @@ TEST_P(SqliteStoresTest, StoredTextsConvertToNumbersAndBack) {
     EXPECT_EQ(store->GetLong("big", -1), -1) << "another table";
     EXPECT_EQ(store->GetInt("null", -1), -1);
     EXPECT_EQ(store->GetString("number", ""), "12");
+
+    auto cache = store->ConvertToCacheFormat();
+    EXPECT_EQ(cache->GetString("number", ""), "12");
+    EXPECT_EQ(cache->GetInt("text", -1), -1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "读取int出错, name = text"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "读取int出错, name = big"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

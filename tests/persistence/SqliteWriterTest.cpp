@@ -70,6 +70,18 @@ TEST_F(SqliteWriterTest, ASaveWhileClosedIsParkedAndWrittenAfterReopening) {
     EXPECT_EQ(Stored("SELECT value FROM savesOfInt WHERE name='next'"), "2");
 }
 
+TEST_F(SqliteWriterTest, SavesParkedWhileClosedDoNotLandInTheNextFileInitOpens) {
+    store.CloseAndDispose(nullptr);
+    store.SaveInt("parked", 1);
+    store.Init("other.db", "");
+    store.SaveInt("next", 2);
+    store.CloseAndDispose(nullptr);
+    SqliteFile other(Persistent("other.db"));
+    EXPECT_EQ(other.Scalar("SELECT value FROM savesOfInt WHERE name='parked'"), "<none>");
+    EXPECT_EQ(other.Scalar("SELECT value FROM savesOfInt WHERE name='next'"), "2");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "1 saves made while no save file was open are dropped"));
+}
+
 TEST_F(SqliteWriterTest, AFailingWriteIsSkippedAndTheRestOfTheBatchStays) {
     SqliteFile(Persistent("save.db")).Exec("drop table savesOfLong");
     store.SaveInt("before", 1);

@@ -45,6 +45,13 @@ TEST_F(VoPrefsTest, OtherVersionsAndUnreadableFilesAreLeftAlone) {
     }
 }
 
+TEST_F(VoPrefsTest, AByteOrderMarkBeforeTheVersionIsDropped) {
+    WriteText(Persistent("savefile_version.txt"), "\xEF\xBB\xBF" "3");
+    VoPrefs::Init();
+    EXPECT_EQ(Version(), "1") << "the version 3 was read and the (empty) legacy save migrated";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "读取int   $0行"));
+}
+
 TEST_F(VoPrefsTest, SavefileVersionIsAlwaysSqlite) {
     VoPrefs::Init();
     EXPECT_EQ(VoPrefs::GetSavefileVersion(), VoPrefs::savefileSqlite);
@@ -114,6 +121,14 @@ TEST_F(VoPrefsTest, BlockingKeepsTheSettingsStoreWhenItCannotClose) {
     engine::SettingsStore::CloseShared();
     VoPrefs::Init();
     EXPECT_EQ(VoPrefs::GetInt("kept"), 2);
+}
+
+TEST_F(VoPrefsTest, BlockingWithNoStoreFailsWithoutCallingBack) {
+    bool called = false;
+    EXPECT_THROW(VoPrefs::BlockSaveAndCloseCurrent([&](const void*, const DisposedEventArgs&) { called = true; }),
+                 SaveStoreNotReadyError);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(VoPrefs::saveCore, nullptr);
 }
 
 TEST_F(VoPrefsTest, BlockingACacheAndUnblockingDropsTheCache) {

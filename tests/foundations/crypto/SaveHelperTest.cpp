@@ -21,10 +21,12 @@ struct ParkRecord {
     std::vector<std::string> tags;
     bool operator==(const ParkRecord&) const = default;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ParkRecord, name, level, tags)
+RIDGEFELL_DATA_RECORD(ParkRecord, name, level, tags)
 
-// {"level":3,"name":"Ridge","tags":["a","b"]}
-const std::string kFixture = "G/HXm17XzBSCm/geFpSABjLWFyhTcXR2/N+0j9PAJJTWzTKicBZCb+N4bQjT0hAY";
+// {"name":"Ridge","level":3,"tags":["a","b"]}: the members in declared order.
+const std::string kFixture = "NMZti05C1HczRdKk9S5T3BuatwWrr1Oj3elD48ArnM7WzTKicBZCb+N4bQjT0hAY";
+// {"level":3,"name":"Ridge","tags":["a","b"]}: the same record with its members sorted.
+const std::string kSortedFixture = "G/HXm17XzBSCm/geFpSABjLWFyhTcXR2/N+0j9PAJJTWzTKicBZCb+N4bQjT0hAY";
 const ParkRecord kRecord{"Ridge", 3, {"a", "b"}};
 
 std::string ReadFile(const std::string& path) {
@@ -43,6 +45,7 @@ TEST(SaveHelperTest, WritesTheFixtureFormat) {
     SaveHelper::SaveData(path, kRecord);
     EXPECT_EQ(ReadFile(path), kFixture);
     EXPECT_EQ(SaveHelper::LoadData<ParkRecord>(kFixture, false), kRecord);
+    EXPECT_EQ(SaveHelper::LoadData<ParkRecord>(kSortedFixture, false), kRecord) << "reading is order-free";
 }
 
 TEST(SaveHelperTest, RoundTripsThroughFileAndText) {
