@@ -72,6 +72,11 @@ engine::Handle<engine::SceneObject> PlaceholderManager::Get(const std::string& a
     return entry->second;
 }
 
+std::shared_ptr<PlaceholderManager> PlaceholderManager::GetInstance() {
+    PlaceholderManager* current = Instance();
+    return current ? current->shared_from_this() : nullptr;
+}
+
 int PlaceholderManager::GetAreaPlaceCount(const std::string& area, int serial, const std::string& subtype) const {
     const auto list = areas_.find(AreaText(area, serial, subtype));
     return list == areas_.end() ? 0 : static_cast<int>(list->second.size());

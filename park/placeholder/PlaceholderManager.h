@@ -6,6 +6,7 @@
 // holder still counts in its area. Misuse is logged as an error and changes nothing.
 // Main thread only; one per park scene, made current by SceneManagers.
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,7 +17,8 @@
 
 namespace Ridgefell {
 
-class PlaceholderManager : public BaseManager<PlaceholderManager> {
+class PlaceholderManager : public BaseManager<PlaceholderManager>,
+                           public std::enable_shared_from_this<PlaceholderManager> {
 public:
     void Place(const std::string& area, int serial, const std::string& subtype, const std::string& key,
                const engine::Handle<engine::SceneObject>& go);
@@ -28,8 +30,9 @@ public:
     int GetAreaPlaceCount(const std::string& area, int serial, const std::string& subtype) const;
 
     // The current manager, or null before the scene's managers were initialised and after they
-    // were removed.
-    static PlaceholderManager* GetInstance() { return Instance(); }
+    // were removed. Shared with the scripts, which may hold it past the scene's end; it is then
+    // no longer the current one. The current manager is always owned by a shared pointer.
+    static std::shared_ptr<PlaceholderManager> GetInstance();
 
 private:
     std::unordered_map<std::string, engine::Handle<engine::SceneObject>> objects_;

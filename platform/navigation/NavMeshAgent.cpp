@@ -1,5 +1,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 
+#include <DetourCrowd.h>
+
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -9,7 +11,27 @@
 namespace engine {
 
 namespace {
+
+static_assert(sizeof(dtPolyRef) == sizeof(unsigned int), "polygon references are 32-bit");
+
 Vector3 ToVector(const float* xyz) { return {xyz[0], xyz[1], xyz[2]}; }
+
+dtCrowdAgentParams CrowdParams(float radius, float height, float acceleration, float speed, unsigned char filter) {
+    dtCrowdAgentParams params{};
+    params.radius = radius;
+    params.height = height;
+    params.maxAcceleration = acceleration;
+    params.maxSpeed = speed;
+    params.collisionQueryRange = radius * 12.0f;
+    params.pathOptimizationRange = radius * 30.0f;
+    params.separationWeight = 2.0f;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.obstacleAvoidanceType = 0;
+    params.queryFilterType = filter;
+    return params;
+}
+
 }  // namespace
 
 NavMeshAgent::NavMeshAgent() { NavWorld::Track(this); }
@@ -31,28 +53,12 @@ void NavMeshAgent::OnEnable() { JoinCrowd(); }
 
 void NavMeshAgent::OnDisable() { LeaveCrowd(); }
 
-dtCrowdAgentParams NavMeshAgent::Params() const {
-    dtCrowdAgentParams params{};
-    params.radius = radius_;
-    params.height = height_;
-    params.maxAcceleration = acceleration_;
-    params.maxSpeed = speed_;
-    params.collisionQueryRange = radius_ * 12.0f;
-    params.pathOptimizationRange = radius_ * 30.0f;
-    params.separationWeight = 2.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    params.obstacleAvoidanceType = 0;
-    params.queryFilterType = NavWorld::FilterFor(areaMask_);
-    return params;
-}
-
 void NavMeshAgent::JoinCrowd() {
     dtCrowd* crowd = NavWorld::crowd();
     if (crowdIndex_ >= 0 || !crowd) return;
     const Vector3 at = transform().position();
     const float position[3] = {at.x, at.y, at.z};
-    const dtCrowdAgentParams params = Params();
+    const dtCrowdAgentParams params = CrowdParams(radius_, height_, acceleration_, speed_, NavWorld::FilterFor(areaMask_));
     const int index = crowd->addAgent(position, &params);
     if (index < 0) {
         Log::Error("navigation: the crowd is full; " + name() + " stays off the mesh");
@@ -113,8 +119,12 @@ void NavMeshAgent::SetVelocity(const Vector3& velocity) {
 
 void NavMeshAgent::SetSpeed(float speed) {
     speed_ = speed;
+    UpdateCrowdParams();
+}
+
+void NavMeshAgent::UpdateCrowdParams() {
     if (!isOnNavMesh()) return;
-    const dtCrowdAgentParams params = Params();
+    const dtCrowdAgentParams params = CrowdParams(radius_, height_, acceleration_, speed_, NavWorld::FilterFor(areaMask_));
     NavWorld::crowd()->updateAgentParameters(crowdIndex_, &params);
 }
 

@@ -7,8 +7,6 @@
 // Editor fields: "speed" (3.5), "acceleration" (8), "radius" (0.3), "height" (2),
 // "areaMask" (every area).
 
-#include <DetourCrowd.h>
-
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/framework/scenefile/EditorFields.h"
@@ -60,7 +58,8 @@ private:
     void LeaveCrowd();
     // Sends the crowd agent towards the destination, or holds it when stopped.
     void RequestMove();
-    dtCrowdAgentParams Params() const;
+    // The crowd's parameters from the fields, applied to the crowd agent.
+    void UpdateCrowdParams();
 
     float speed_ = 3.5f;
     float acceleration_ = 8.0f;
@@ -69,7 +68,7 @@ private:
     int areaMask_ = -1;
     bool stopped_ = false;
     bool hasDestination_ = false;
-    dtPolyRef destinationRef_ = 0;
+    unsigned int destinationRef_ = 0;  // the destination's polygon
     Vector3 destination_;
     int crowdIndex_ = -1;
 };

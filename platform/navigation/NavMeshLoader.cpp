@@ -10,7 +10,7 @@
 
 namespace engine {
 
-float NavMeshLoader::cacheAfterSeconds = 0.1f;
+float NavMeshLoader::cacheAfterSeconds = 0.5f;
 
 std::shared_ptr<NavMesh> NavMeshLoader::Load(const std::string& sourceAssetPath, const NavMeshSettings& settings) {
     const auto asset = framework::AssetFiles::Load(sourceAssetPath, "NavMeshSource");

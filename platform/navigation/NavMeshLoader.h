@@ -15,7 +15,7 @@ class NavMeshLoader {
 public:
     NavMeshLoader() = delete;
 
-    // Builds that take at least this long are cached (default 0.1 s; 0 caches every build).
+    // Builds that take at least this long are cached (default 0.5 s; 0 caches every build).
     static float cacheAfterSeconds;
 
     // The mesh of the source asset, or null with an error when the asset is missing or malformed

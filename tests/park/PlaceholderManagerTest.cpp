@@ -81,11 +81,11 @@ TEST_F(PlaceholderTest, MissingObjectsAreRefused) {
 class SceneManagersTest : public park_testing::ParkFixture {};
 
 TEST_F(SceneManagersTest, ParkSceneMakesThePlaceholderManagerCurrentUntilItEnds) {
-    PlaceholderManager* current = PlaceholderManager::GetInstance();
+    const auto current = PlaceholderManager::GetInstance();
     ASSERT_NE(current, nullptr);
     auto managers = engine::SceneObject::Find("Managers")->GetComponent<Ridgefell::SceneManagers>();
     ASSERT_EQ(managers->Managers.size(), 1u);
-    EXPECT_EQ(managers->Managers.front().get(), current);
+    EXPECT_EQ(managers->Managers.front(), current);
     engine::ResetEngine();
     EXPECT_EQ(PlaceholderManager::GetInstance(), nullptr);
 }

@@ -29,7 +29,7 @@ protected:
         testing_support::UseGameCopy(folder, {testing_support::kParkGroundAsset});
     }
     ~NavMeshBuild() override {
-        NavMeshLoader::cacheAfterSeconds = 0.1f;
+        NavMeshLoader::cacheAfterSeconds = 0.5f;
         engine::Log::SetEcho(true);
     }
     std::string CacheFile() const {
