@@ -14,14 +14,14 @@ struct NavWorld::State {
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd{nullptr, dtFreeCrowd};
     std::vector<int> filterMasks;                 // area mask of each crowd filter in use
     std::vector<NavMeshAgent*> agents;            // every live agent component
-    std::vector<dtCrowdAgent*> active;            // scratch for the step
 };
 
 int NavWorld::crowdCapacity = 1024;
 float NavWorld::maxAgentRadius = 1.0f;
 
 NavWorld::State& NavWorld::state() {
-    static State state;
+    // Never destroyed: agents of scenes still loaded at exit leave it in their destructors.
+    static State& state = *new State;
     return state;
 }
 
@@ -41,7 +41,6 @@ void NavWorld::SetMesh(std::shared_ptr<NavMesh> mesh) {
             Log::Error("navigation: the crowd could not be set up");
             world.crowd.reset();
         }
-        world.active.resize(static_cast<std::size_t>(std::max(crowdCapacity, 0)));
         FrameStages::Set(FrameStage::Navigation, &NavWorld::Step);
     }
     for (NavMeshAgent* agent : world.agents)
