@@ -81,12 +81,12 @@ void NavMove::BeginMove(const Vector3& target, MoveHandler moveStartHandler, Mov
 void NavMove::SetDestination(const Vector3& target, MoveHandler moveStartHandler, MoveHandler moveEndHandler,
                              float moveThreshold) {
     threshold = moveThreshold;
+    // Also an inactive mover keeps this move's callbacks: its end is this move's end.
+    BeginMove(target, std::move(moveStartHandler), std::move(moveEndHandler));
     std::string failure;
     if (!sceneObject().activeSelf()) {
         failure = "未激活状态不能寻路:" + name() + " " + Text(target);
-        BeginMove(target, std::move(moveStartHandler), std::move(moveEndHandler));
     } else {
-        BeginMove(target, std::move(moveStartHandler), std::move(moveEndHandler));
         ApplySpeed();
         SetAgentEnabled(true);
         StopAgent(false);
