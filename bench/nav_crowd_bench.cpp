@@ -70,8 +70,8 @@ const Vector3& TargetOf(int walker, int n) {
 }
 
 void ReportPerAgent(benchmark::State& state, int count) {
-    state.counters["us_per_agent_frame"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_agent_frame"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 class Walker {
