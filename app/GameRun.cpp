@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "park/scene/ParkSceneTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/Log.h"
@@ -22,9 +23,12 @@ int RunGame(const AppOptions& options) {
     engine::Application::Configure(info);
     Ridgefell::InstallServiceHooks();
     Ridgefell::RegisterLaunchTypes();
+    Ridgefell::RegisterParkSceneTypes();
 
     const auto scene = framework::SceneFile::Load(kLaunchScene);
     if (!scene) return 1;
+    // The park beside the launch scene, before the first frame, so that the scripts find it.
+    const auto park = framework::SceneFile::Load(kParkScene, engine::LoadSceneMode::Additive);
     if (options.editorResourceMode)
         if (const auto base = framework::GetFrameworkComponent<framework::BaseComponent>())
             base->SetEditorResourceMode(true);
@@ -36,6 +40,7 @@ int RunGame(const AppOptions& options) {
         Ridgefell::AnalyticsMessageQueue::Instance().SendNext();
         ++frame;
     }
+    if (park) engine::SceneManager::UnloadScene(park);
     engine::SceneManager::UnloadScene(scene);
     engine::SettingsStore::CloseShared();
     engine::Log::Info("ridgefell: ran " + std::to_string(frame) + " frames");

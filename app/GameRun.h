@@ -1,13 +1,15 @@
 #pragma once
-// One headless run of the game: loads the launch scene from the game folder, runs frames at
-// the fixed step until the frame count is reached or the game asks to quit, then unloads the
-// scene, which shuts the procedures down. Answers the process's exit code.
+// One headless run of the game: loads the launch scene from the game folder and the park scene
+// beside it, runs frames at the fixed step until the frame count is reached or the game asks to
+// quit, then unloads the scenes, which shuts the procedures down. Answers the process's exit
+// code.
 
 #include "app/AppOptions.h"
 
 namespace app {
 
 inline constexpr const char* kLaunchScene = "Assets/Scenes/Launch.scene";
+inline constexpr const char* kParkScene = "Assets/Scenes/Park.scene";
 
 int RunGame(const AppOptions& options);
 

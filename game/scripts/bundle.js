@@ -137,4 +137,31 @@ ApplicationEvent.AddListener_OnUpdate(onFrame);
 ApplicationEvent.AddListener_OnApplicationFocus(onFocus);
 ApplicationEvent.AddListener_OnDisposeTsEnv(onTeardown);
 
+// Staff walk: the park's staff member walks to the bench through the native navigation and,
+// once there, back to its post (Server.Move); the finished walks are counted in VoPrefs.
+const STAFF_WALKS_KEY = 'park.staffWalks';
+const staffWalk = (() => {
+    const { NavMove, Server } = native.Ridgefell;
+    const { SceneObject } = native.engine;
+    const walk = { state: 'no staff', server: null };
+    const staff = SceneObject.Find('Staff');
+    const bench = SceneObject.Find('Points/Bench');
+    walk.server = staff && bench ? Server.Of(staff) : null;
+    if (!walk.server) return walk;
+    walk.state = 'to the bench';
+    const target = NavMove.GetAreaPosition(bench.transform.position);
+    walk.server.navMove.SetDestination(target, null, () => {
+        walk.state = 'back to the post';
+        walk.server.Move();
+    }, 0.1);
+    return walk;
+})();
+
+function onStaffFrame() {
+    if (staffWalk.state !== 'back to the post' || staffWalk.server.navMove.m_Agent.enabled) return;
+    staffWalk.state = 'done';
+    VoPrefs.SaveInt(STAFF_WALKS_KEY, VoPrefs.GetInt(STAFF_WALKS_KEY) + 1);
+}
+ApplicationEvent.AddListener_OnUpdate(onStaffFrame);
+
 module.exports = { Keys, QUIT_AFTER_FRAMES };

@@ -1,5 +1,6 @@
 #include "platform/engine/FrameDriver.h"
 
+#include "platform/engine/FrameStages.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/ComponentRegistry.h"
 #include "platform/engine/detail/DestroyQueue.h"
@@ -39,6 +40,7 @@ void FrameDriver::Run(float deltaSeconds) {
     components.RunUpdate();
     detail::RoutineScheduler::Instance().ResumeDue();
     detail::TimedCalls::Instance().RunDue();
+    FrameStages::Run(FrameStage::Navigation, Time::deltaTime());
     components.RunLateUpdate();
     auto& destroys = detail::DestroyQueue::Instance();
     destroys.RunDue(Time::timeExact());

@@ -5,6 +5,7 @@
 
 #include "StaticWrap/BindingRegistry.h"
 #include "app/GameRun.h"
+#include "persistence/prefs/VoPrefs.h"
 #include "platform/engine/EngineReset.h"
 #include "platform/engine/Log.h"
 #include "platform/script/ScriptEnv.h"
@@ -51,6 +52,8 @@ TEST_F(GameRunTest, EditorResourceModeRunsTheSampleScriptsUntilTheyAskToQuit) {
     EXPECT_EQ(errors[1], "---------------- ProcedureLaunchTsEnv ................");
     EXPECT_EQ(errors[2], "---------------- TS Env Destroy ................");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ridgefell: ran 301 frames"));
+    // The park scene ran beside the launch scene: its staff member walked to the bench and back.
+    EXPECT_EQ(Ridgefell::VoPrefs::GetInt("park.staffWalks"), 1);
 }
 
 TEST_F(GameRunTest, AGameFolderWithoutTheLaunchSceneFails) {

@@ -28,10 +28,22 @@ bool IsComponent(const json& component) {
     return fields == component.end() || fields->is_object();
 }
 
+bool IsVector3(const json& object, const char* member) {
+    const auto vector = object.find(member);
+    if (vector == object.end()) return true;
+    return vector->is_array() && vector->size() == 3 &&
+           std::all_of(vector->begin(), vector->end(), [](const json& number) { return number.is_number(); });
+}
+
+engine::Vector3 Vector3Of(const json& vector) {
+    return {vector[0].get<float>(), vector[1].get<float>(), vector[2].get<float>()};
+}
+
 bool IsObject(const json& object) {
     if (!object.is_object() || !object.contains("name") || !object["name"].is_string()) return false;
     const auto active = object.find("active");
     if (active != object.end() && !active->is_boolean()) return false;
+    if (!IsVector3(object, "position") || !IsVector3(object, "rotation")) return false;
     return IsListOf(object, "components", IsComponent) && IsListOf(object, "children", IsObject);
 }
 
@@ -74,6 +86,10 @@ private:
         const std::string path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
         paths_.emplace(path, object);
         created_.emplace_back(object, &data);
+        if (const auto position = data.find("position"); position != data.end())
+            object->transform().SetLocalPosition(Vector3Of(*position));
+        if (const auto rotation = data.find("rotation"); rotation != data.end())
+            object->transform().SetLocalEulerAngles(Vector3Of(*rotation));
         for (const auto& child : ListOf(data, "children")) {
             auto childObject = engine::SceneObject::Create(child["name"].get<std::string>());
             childObject->transform().SetParent(&object->transform(), false);

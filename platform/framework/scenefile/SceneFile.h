@@ -4,10 +4,11 @@
 // is named after the path's last part without its extension ("Launch"). The file:
 //
 //     {"$type": "Scene", "objects": [
-//         {"name": "GameFramework", "active": true,
+//         {"name": "GameFramework", "active": true, "position": [0, 0, 0], "rotation": [0, 90, 0],
 //          "components": [{"type": "framework::BaseComponent", "fields": {...}}],
 //          "children": [ ...objects... ]}]}
 //
+// "position" and "rotation" (Euler angles in degrees) are local to the parent and may be left out.
 // Components are created by their registered type name (SceneTypeRegistry.h) and read their
 // "fields" (SceneFields.h) before the scene's components awake; references name objects of the
 // same scene by path, so a field may refer to an object that comes later in the file.

@@ -116,12 +116,29 @@ TEST_F(SceneFileTest, CreatesObjectsAndComponentsWithTheirFieldsBeforeTheyAwake)
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "unknown component type 'scenefile_testing::Unknown'"));
 }
 
+TEST_F(SceneFileTest, PositionsAndRotationsAreLocalToTheParent) {
+    Write("Assets/Scenes/Park.scene", R"({"$type": "Scene", "objects": [
+        {"name": "Points", "position": [10, 0, 0], "rotation": [0, 90, 0],
+         "children": [{"name": "Gate", "position": [0, 1, 2]}]}]})");
+    ASSERT_TRUE(SceneFile::Load("Assets/Scenes/Park.scene"));
+    const auto gate = engine::SceneObject::Find("Points/Gate");
+    ASSERT_TRUE(gate);
+    EXPECT_EQ(gate->transform().localPosition(), engine::Vector3(0, 1, 2));
+    // Turned a quarter to the right, the parent's forward (z) is the world's x.
+    EXPECT_NEAR(gate->transform().position().x, 12.0f, 1e-4f);
+    EXPECT_NEAR(gate->transform().position().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(gate->transform().position().z, 0.0f, 1e-4f);
+    EXPECT_NEAR(engine::SceneObject::Find("Points")->transform().eulerAngles().y, 90.0f, 1e-3f);
+}
+
 TEST_F(SceneFileTest, AMissingOrMalformedSceneLoadsNothing) {
     Write("Assets/Scenes/Kept.scene", R"({"$type": "Scene", "objects": [{"name": "Kept"}]})");
     ASSERT_TRUE(SceneFile::Load("Assets/Scenes/Kept.scene"));
     const std::string broken[] = {
         R"({"$type": "Scene", "objects": [{"components": []}]})",
         R"({"$type": "Scene", "objects": [{"name": "A", "components": [{"fields": {}}]}]})",
+        R"({"$type": "Scene", "objects": [{"name": "A", "position": [1, 2]}]})",
+        R"({"$type": "Scene", "objects": [{"name": "A", "rotation": [0, "90", 0]}]})",
         R"({"$type": "TextAsset", "text": ""})",
         "{",
     };

@@ -1,0 +1,25 @@
+#pragma once
+// Steps that modules above the engine run at fixed places of the frame (FrameDriver.h gives
+// the order). Main thread only. One step per stage: setting a stage again replaces its step,
+// an empty function clears it; ResetEngine leaves the steps in place.
+
+#include <functional>
+
+namespace engine {
+
+enum class FrameStage {
+    // After the routines and timed calls, before late update: the navigation crowd moves its
+    // agents and writes their positions back to their transforms.
+    Navigation,
+};
+
+class FrameStages {
+public:
+    FrameStages() = delete;
+
+    // The step gets the frame's scaled delta time.
+    static void Set(FrameStage stage, std::function<void(float)> step);
+    static void Run(FrameStage stage, float deltaTime);
+};
+
+}  // namespace engine
