@@ -1,13 +1,12 @@
 #include "startup/procedures/ProcedureLaunch.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
 
+#include "foundations/text/WhiteSpace.h"
 #include "persistence/prefs/VoPrefs.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -43,10 +42,6 @@ namespace {
 
 const std::string kUnzipBaseFileProcedure = "Ridgefell::ProcedureUnzipBaseFile";
 const std::string kLaunchTsEnvProcedure = "Ridgefell::ProcedureLaunchTsEnv";
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 // Equal texts, compared in time that does not depend on where they differ; an empty password
 // never matches.
@@ -89,6 +84,10 @@ void ProcedureLaunch::InitABTag() {
     const auto abTest = ABTestSO::LoadBuiltin();
     if (!abTest) {
         engine::Log::Error("未找到ABTest配置文件ABTestSO");
+        return;
+    }
+    if (!GameEntry::Setting()) {
+        engine::Log::Error("The settings component is missing from the launch scene; the A/B tag is not assigned.");
         return;
     }
     if (!abTest->Enable) {
