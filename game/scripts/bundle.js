@@ -164,4 +164,18 @@ function onStaffFrame() {
 }
 ApplicationEvent.AddListener_OnUpdate(onStaffFrame);
 
+// Cloud save: ask once when this player last uploaded (milliseconds; "-1000" when the save
+// service cannot be reached) and keep the answer for the save panel.
+const CLOUD_PLAYER_ID = 'sample-player';
+const CLOUD_LAST_UPLOAD_KEY = 'park.cloud.lastUploadMs';
+function readLastCloudUpload() {
+    const processer = native.Ridgefell.SaveFileProcesser.Instance;
+    if (!processer) return;
+    processer.GetUploadRecord(CLOUD_PLAYER_ID, (record) => {
+        VoPrefs.SaveString(CLOUD_LAST_UPLOAD_KEY, record);
+        console.info(`cloud save: last upload of ${CLOUD_PLAYER_ID}: ${record}`);
+    });
+}
+readLastCloudUpload();
+
 module.exports = { Keys, QUIT_AFTER_FRAMES };

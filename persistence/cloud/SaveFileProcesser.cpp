@@ -9,6 +9,7 @@
 #include "platform/engine/Lifetime.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/framework/scenefile/SceneFields.h"
 
 namespace Ridgefell {
 namespace {
@@ -25,6 +26,16 @@ SaveFileProcesser::SaveFileProcesser()
       uploadReport(SaveServiceAddress::Base() + "/v1/upload/complete"),
       downloadUrl(SaveServiceAddress::Base() + "/v1/download"),
       recordUrl(SaveServiceAddress::Base() + "/v1/get_info") {}
+
+void SaveFileProcesser::ReadEditorFields(const framework::SceneFields& fields) {
+    fields.Read("uploadUrl", uploadUrl);
+    fields.Read("uploadReport", uploadReport);
+    fields.Read("downloadUrl", downloadUrl);
+    fields.Read("recordUrl", recordUrl);
+    fields.Read("maxTimeOffset", maxTimeOffset);
+    fields.Read("IsEditorOpen", IsEditorOpen);
+    fields.Read("isDebug", isDebug);
+}
 
 void SaveFileProcesser::Awake() {
     Instance = engine::Handle<SaveFileProcesser>::From(this);

@@ -17,10 +17,11 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Handle.h"
+#include "platform/framework/scenefile/EditorFields.h"
 
 namespace Ridgefell {
 
-class SaveFileProcesser : public engine::Component {
+class SaveFileProcesser : public engine::Component, public framework::EditorFields {
 public:
     using Action = std::function<void()>;
     using RecordCallback = std::function<void(const std::string& record)>;
@@ -40,6 +41,8 @@ public:
     bool isDebug = true;
 
     SaveFileProcesser();
+    // The public fields above (not Instance), as the scene file sets them.
+    void ReadEditorFields(const framework::SceneFields& fields) override;
 
     void Upload(const std::string& id, Action complete, Action failure);
     void Download(const std::string& id, Action complete, Action failure);

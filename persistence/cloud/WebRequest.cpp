@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "persistence/cloud/ArgumentOutOfRangeError.h"
+#include "platform/engine/Log.h"
 
 namespace {
 
@@ -30,6 +31,14 @@ void CallWithText(const WebRequest::TextCallback& callback, const framework::Htt
     if (!callback) return;
     if (reply) callback(std::string(reply->Body.begin(), reply->Body.end()));
     else callback(std::nullopt);
+}
+
+// The address without its query (a transfer address may carry credentials there).
+void LogFailure(const std::string& url, const framework::HttpResponse& finished) {
+    const std::string reason = finished.Outcome == framework::HttpOutcome::Completed
+                                   ? "HTTP status " + std::to_string(finished.StatusCode)
+                                   : finished.Error;
+    engine::Log::Warning("WebRequest to " + url.substr(0, url.find('?')) + " failed: " + reason);
 }
 
 }  // namespace
@@ -83,7 +92,8 @@ void WebRequest::Put(const std::string& url, std::vector<std::uint8_t> data, Tex
 void WebRequest::Request(RequestMethod method, const std::string& url, const std::optional<Parameters>& parameters,
                          const Parameters& header, std::vector<std::uint8_t> data, ReplyCallback callback) {
     SendRequest(method, url, parameters, header, std::move(data),
-                [callback = std::move(callback)](const framework::HttpResponse& finished) {
+                [url, callback = std::move(callback)](const framework::HttpResponse& finished) {
+                    if (!finished.Succeeded()) LogFailure(url, finished);
                     if (callback) callback(finished.Succeeded() ? &finished : nullptr);
                 });
 }

@@ -3,7 +3,8 @@
 // Requests go out on the framework's HTTP client, which this component pumps from its Update,
 // so every reply arrives in a later frame on the main thread. Each request has a connect and
 // a transfer time-out; passing either is a failure. A request still running when the
-// component is destroyed ends as a failure then, so no caller is left waiting.
+// component is destroyed ends as a failure then, so no caller is left waiting. A failed request
+// is logged as a warning with its address (without the query) and the reason.
 
 #include <chrono>
 #include <cstdint>

@@ -34,8 +34,7 @@ void Scene::DestroyNow() {
 }
 
 void Scene::Unload() {
-    const auto roots = roots_;
-    for (const auto& root : roots) DestroyImmediate(*root);
+    for (const auto& root : roots_.Snapshot()) DestroyImmediate(*root);
     MarkDestroyed();
     // Destroyed objects still point here until the end of the frame.
     detail::DestroyQueue::Instance().Keep(shared_from_this());

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/detail/SiblingList.h"
 
 namespace engine {
 
@@ -46,7 +47,7 @@ private:
     // Destroys every root object at once, then marks the scene unloaded.
     void Unload();
 
-    std::vector<std::shared_ptr<SceneObject>> roots_;
+    detail::SiblingList roots_;
     // While its contents are built, components attach without awaking.
     bool building_ = false;
 };

@@ -45,8 +45,8 @@ Handle<Scene> SceneManager::LoadScene(std::string name, LoadSceneMode mode,
         scene->building_ = false;
         scenes.building = outer;
     }
-    for (std::size_t i = 0; i < scene->roots_.size(); ++i)
-        scene->roots_[i]->SyncComponentsInHierarchy();
+    // Over a copy: a root may leave the scene as it awakes (DontDestroyOnLoad).
+    for (const auto& root : scene->roots_.Snapshot()) root->SyncComponentsInHierarchy();
     scenes.loadedEvent.Invoke(SceneLoaded{Handle<Scene>(scene), mode});
     return Handle<Scene>(scene);
 }

@@ -128,13 +128,14 @@ void SceneObject::SetSceneInHierarchy(Scene* scene) {
 void SceneObject::DestroyNow() {
     if (IsDestroyed() || destroying_) return;
     destroying_ = true;
-    // Children first; each one takes itself out of the list.
-    const auto children = transform_->children_;
-    for (const auto& child : children) child->DestroyNow();
+    // Children first; each one leaves the list as it is destroyed.
+    for (const auto& child : transform_->children_.Snapshot()) child->DestroyNow();
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->TearDown();
     MarkDestroyed();
     transform_->MarkDestroyed();
-    detail::DestroyQueue::Instance().Keep(transform_->DetachFromSiblings());
+    // Kept to the end of the frame; its list drops it without a search.
+    detail::DestroyQueue::Instance().Keep(shared_from_this());
+    transform_->Siblings().NoteDestroyed();
 }
 
 void SceneObject::DestroyComponent(Component& component) {

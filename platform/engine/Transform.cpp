@@ -13,19 +13,9 @@ namespace engine {
 const std::string& Transform::name() const { return owner_->name(); }
 void Transform::SetName(std::string name) { owner_->SetName(std::move(name)); }
 
-std::vector<std::shared_ptr<SceneObject>>& Transform::Siblings() const {
-    return parent_ ? parent_->children_ : owner_->scene_->roots_;
-}
+detail::SiblingList& Transform::Siblings() const { return parent_ ? parent_->children_ : owner_->scene_->roots_; }
 
-std::shared_ptr<SceneObject> Transform::DetachFromSiblings() {
-    auto& siblings = Siblings();
-    const auto it = std::find_if(siblings.begin(), siblings.end(),
-                                 [&](const auto& sibling) { return sibling.get() == owner_; });
-    if (it == siblings.end()) return {};
-    auto self = std::move(*it);
-    siblings.erase(it);
-    return self;
-}
+std::shared_ptr<SceneObject> Transform::DetachFromSiblings() { return Siblings().Remove(owner_); }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (IsDestroyed() || parent == parent_) return;
@@ -70,10 +60,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (IsDestroyed()) return;
     auto self = DetachFromSiblings();
-    auto& siblings = Siblings();
-    const auto position = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), 0,
-                                                   siblings.size());
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(position), std::move(self));
+    Siblings().Insert(static_cast<std::size_t>(std::max(index, 0)), std::move(self));
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/detail/SiblingList.h"
 #include "platform/engine/math/Matrix4x4.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
@@ -94,12 +95,12 @@ private:
     }
     void DestroyNow() override;
     // The list that holds this object: the parent's children or the scene's roots.
-    std::vector<std::shared_ptr<SceneObject>>& Siblings() const;
+    detail::SiblingList& Siblings() const;
     std::shared_ptr<SceneObject> DetachFromSiblings();
 
     SceneObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<std::shared_ptr<SceneObject>> children_;
+    detail::SiblingList children_;
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_ = Vector3::one;

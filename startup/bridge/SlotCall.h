@@ -23,12 +23,15 @@ void ReportRequiredSlot(std::string_view slotName, bool usable);
 void ForgetReportedSlots();
 
 // The slot's answer, or R's default when the slot is unusable; `required` slots report that.
+// The call runs on a copy, so a handler that empties or replaces its own slot (one-shot and
+// swapped handlers) keeps itself alive until it returns.
 template <class R, class... A, class... Args>
 R CallSlot(std::string_view slotName, bool required, const std::function<R(A...)>& slot, Args&&... args) {
     const bool usable = IsUsable(slot);
     if (required) ReportRequiredSlot(slotName, usable);
     if (!usable) return R();
-    return slot(std::forward<Args>(args)...);
+    const std::function<R(A...)> call = slot;
+    return call(std::forward<Args>(args)...);
 }
 
 }  // namespace Ridgefell::bridge

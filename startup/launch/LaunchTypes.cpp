@@ -1,5 +1,6 @@
 #include "startup/launch/LaunchTypes.h"
 
+#include "persistence/scene/PersistenceSceneTypes.h"
 #include "platform/framework/procedure/ProcedureRegistry.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "services/scene/ServicesSceneTypes.h"
@@ -13,6 +14,7 @@ namespace Ridgefell {
 
 void RegisterLaunchTypes() {
     framework::RegisterFrameworkSceneTypes();
+    RegisterPersistenceSceneTypes();
     RegisterServicesSceneTypes();
 
     using framework::SceneTypeRegistry;

@@ -1,6 +1,6 @@
 #pragma once
 // Registers every type that the launch scene may name: the framework's components, the
-// services' scene components, and the start-up components and procedures.
+// persistence and services scene components, and the start-up components and procedures.
 
 namespace Ridgefell {
 

@@ -1,11 +1,10 @@
 #include "startup/procedures/ProcedureLaunch.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
 
+#include "foundations/text/WhiteSpace.h"
 #include "persistence/prefs/VoPrefs.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -42,10 +41,6 @@ namespace {
 
 const std::string kUnzipBaseFileProcedure = "Ridgefell::ProcedureUnzipBaseFile";
 const std::string kLaunchTsEnvProcedure = "Ridgefell::ProcedureLaunchTsEnv";
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 // Equal texts, compared in time that does not depend on where they differ; an empty password
 // never matches.
@@ -90,6 +85,10 @@ void ProcedureLaunch::InitABTag() {
         engine::Log::Error("未找到ABTest配置文件ABTestSO");
         return;
     }
+    if (!GameEntry::Setting()) {
+        engine::Log::Error("The settings component is missing from the launch scene; the A/B tag is not assigned.");
+        return;
+    }
     if (!abTest->Enable) {
         ClearABTag();
         return;
@@ -104,7 +103,7 @@ void ProcedureLaunch::InitABTag() {
     if (abTest->Clear && setting.GetString(ProcedureConst::UserTestTagVersionKey, "") != version) ClearABTag();
 
     const std::string tag = setting.GetString(ProcedureConst::UserTestTagKey, "");
-    if (!IsBlank(tag)) {
+    if (!WhiteSpace::IsBlank(tag)) {
         engine::Log::Error("用户当前分类为 " + tag);
         return;
     }

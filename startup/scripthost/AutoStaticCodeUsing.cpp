@@ -19,7 +19,8 @@ void AutoStaticCodeUsing::UsingFunc(script::ScriptEnv& env, const std::vector<st
 
 void AutoStaticCodeUsing::UsingGeneric(script::ScriptEnv& env, bool usingAction,
                                        const std::vector<std::type_index>& types) {
-    const DelegateShape* shape = FindDelegateShape(usingAction, types);
+    // Every generic registration takes at least one type.
+    const DelegateShape* shape = types.empty() ? nullptr : FindDelegateShape(usingAction, types);
     if (!shape) {
         throw Ridgefell::ScriptHostError(std::string("Not found method: '") + (usingAction ? "UsingAction" : "UsingFunc") +
                                          "', ArgsLength=" + std::to_string(types.size()));

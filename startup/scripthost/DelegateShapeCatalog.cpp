@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/Log.h"
@@ -16,6 +17,8 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/framework/resource/ResourceRecord.h"
+#include "platform/script/ScriptValue.h"
 #include "startup/bridge/TSBridge.h"
 
 namespace StaticWrap {
@@ -26,6 +29,7 @@ using SceneRef = engine::Handle<engine::Scene>;
 using SceneObjectRef = engine::Handle<engine::SceneObject>;
 using TransformRef = engine::Handle<engine::Transform>;
 using RideManagerRef = engine::Handle<Ridgefell::RideManager>;
+using ResourceGroupRef = std::shared_ptr<framework::ResourceGroup>;
 
 template <class... A>
 DelegateShape Action() {
@@ -48,6 +52,7 @@ const std::vector<DelegateShape>& DelegateShapes() {
     static const std::vector<DelegateShape> shapes = {
         // The plain callback without arguments.
         Action<>(),
+        Action<ResourceGroupRef, bool>(),
         Action<Ridgefell::ProgressBarParam>(),
         Action<bool>(),
         Action<double>(),
@@ -56,6 +61,8 @@ const std::vector<DelegateShape>& DelegateShapes() {
         Action<float>(),
         Action<float, float>(),
         Action<float, string>(),
+        // A text handed over by reference (the cloud save's upload record).
+        Action<const string&>(),
         Action<string, bool>(),
         Action<string, bool, string>(),
         Action<string, float>(),
@@ -97,6 +104,7 @@ const std::vector<DelegateShape>& DelegateShapes() {
         Func<unsigned int>(),
         Func<std::uint64_t>(),
         Func<engine::Color>(),
+        Func<bool, engine::LogLevel, script::ScriptValue>(),
         Func<engine::Quaternion>(),
         Func<engine::Rect>(),
         Func<engine::Vector2>(),
@@ -135,6 +143,9 @@ std::optional<std::type_index> FindShapeType(const string& fullName) {
         {"engine::SceneObject", typeid(SceneObjectRef)},
         {"engine::Transform", typeid(TransformRef)},
         {"Ridgefell::RideManager", typeid(RideManagerRef)},
+        {"framework::ResourceGroup", typeid(ResourceGroupRef)},
+        // Any script value, where a callback takes an object of any kind.
+        {"script::ScriptValue", typeid(script::ScriptValue)},
         Named<Ridgefell::CircleParam>(),
         Named<Ridgefell::ProgressBarParam>(),
     };

@@ -20,13 +20,16 @@ void ProcedureLaunchTsEnv::OnEnter(framework::ProcedureMachine& owner) {
     ProcedureBase::OnEnter(owner);
     engine::Log::Error("---------------- ProcedureLaunchTsEnv ................");
     procedureOwner = &owner;
-    _Callbacks.LoadAssetSuccessCallback = [this](const std::string& assetName, const framework::Asset& asset,
+    // The callbacks reach this procedure only while the load is pending: leaving withdraws it.
+    pendingLoad_ = std::make_shared<ProcedureLaunchTsEnv*>(this);
+    const std::weak_ptr<ProcedureLaunchTsEnv*> load = pendingLoad_;
+    _Callbacks.LoadAssetSuccessCallback = [load](const std::string& assetName, const framework::Asset& asset,
                                                  float duration, const framework::UserData& userData) {
-        OnLoadTsSuccess(assetName, asset, duration, userData);
+        if (const auto procedure = load.lock()) (*procedure)->OnLoadTsSuccess(assetName, asset, duration, userData);
     };
-    _Callbacks.LoadAssetFailureCallback = [this](const std::string& assetName, framework::LoadResourceStatus status,
+    _Callbacks.LoadAssetFailureCallback = [load](const std::string& assetName, framework::LoadResourceStatus status,
                                                  const std::string& errorMessage, const framework::UserData& userData) {
-        OnLoadTsFailure(assetName, status, errorMessage, userData);
+        if (const auto procedure = load.lock()) (*procedure)->OnLoadTsFailure(assetName, status, errorMessage, userData);
     };
     _EnvConfig = TsEnvConfig::LoadBuiltin(_ConfigPath);
     if (!_EnvConfig) return;
@@ -91,6 +94,8 @@ void ProcedureLaunchTsEnv::OnUpdate(framework::ProcedureMachine& owner, float el
 
 void ProcedureLaunchTsEnv::OnLeave(framework::ProcedureMachine& owner, bool isShutdown) {
     ProcedureBase::OnLeave(owner, isShutdown);
+    pendingLoad_.reset();
+    _Callbacks = {};
     ApplicationEvent::Call_OnDisposeTsEnv();
     if (env) env->Dispose();
     env.reset();

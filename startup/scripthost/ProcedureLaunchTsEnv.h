@@ -2,7 +2,8 @@
 // The last start-up procedure: loads the script bundle, creates the script environment with
 // the bundle's module loader, registers the callback shapes and the module support, runs the
 // start chunk, and from then on ticks the environment every frame. It never hands over; when
-// the procedures shut down it raises the scripts' teardown event and disposes the environment.
+// the procedures shut down it raises the scripts' teardown event and disposes the environment;
+// a bundle load still pending then is withdrawn, so nothing is created after shutdown.
 
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ private:
     framework::LoadAssetCallbacks _Callbacks;
     std::unique_ptr<script::ScriptEnv> env;
     framework::ProcedureMachine* procedureOwner = nullptr;
+    // Held from enter to leave; the load callbacks keep only a weak reference, so a load that
+    // ends after leave (or after this procedure is gone) does nothing.
+    std::shared_ptr<ProcedureLaunchTsEnv*> pendingLoad_;
 };
 
 }  // namespace Ridgefell

@@ -1,6 +1,9 @@
 #include "platform/engine/detail/DestroyQueue.h"
 
+#include <utility>
+
 #include "platform/engine/Lifetime.h"
+#include "platform/engine/detail/SiblingList.h"
 
 namespace engine::detail {
 
@@ -36,13 +39,20 @@ void DestroyQueue::Keep(std::shared_ptr<Object> destroyed) {
     destroyed_.push_back(std::move(destroyed));
 }
 
+void DestroyQueue::CompactAtFrameEnd(SiblingList& list) { listsToCompact_.push_back(&list); }
+
+void DestroyQueue::ForgetList(const SiblingList& list) { std::erase(listsToCompact_, &list); }
+
 void DestroyQueue::ReleaseDestroyed() {
+    // Every destroyed object is still kept here, so cleaning the lists frees nothing yet.
+    for (SiblingList* list : std::exchange(listsToCompact_, {})) list->CompactQueued();
     // Moved out first: destructors that reach the engine find an empty list.
     auto released = std::move(destroyed_);
     destroyed_.clear();
 }
 
 void DestroyQueue::Clear() {
+    for (SiblingList* list : std::exchange(listsToCompact_, {})) list->CompactQueued();
     queue_.clear();
     destroyed_.clear();
 }

@@ -2,6 +2,9 @@
 
 #include "platform/engine/Transform.h"
 
+#include <string>
+#include <vector>
+
 using namespace engine;
 using namespace engine_test;
 
@@ -35,7 +38,55 @@ protected:
     }
 };
 
+// Counts its freeings, and notes the number of its parent's children (or its scene's roots)
+// that it sees while it is destroyed.
+class SiblingCounter : public Component {
+public:
+    static inline int seenOnDestroy = -1;
+    static inline int freed = 0;
+    ~SiblingCounter() override { ++freed; }
+
+protected:
+    void OnDestroy() override {
+        const Transform* parent = transform().parent();
+        const auto scene = sceneObject().scene();
+        seenOnDestroy = parent ? parent->childCount() : scene ? scene->rootCount() : -1;
+    }
+};
+
 }  // namespace
+
+TEST_F(DestroyTest, SiblingsDestroyedInOneFrameLeaveTheirListsAtOnceAndAreFreedAtItsEnd) {
+    for (const bool underParent : {false, true}) {
+        SCOPED_TRACE(underParent ? "children" : "roots");
+        ResetEngine();
+        Handle<SceneObject> parent = underParent ? SceneObject::Create("parent") : Handle<SceneObject>();
+        int& seenOnDestroy = SiblingCounter::seenOnDestroy;
+        int& freed = SiblingCounter::freed;
+        freed = 0;
+        std::vector<Handle<SceneObject>> objects;
+        for (int i = 0; i < 5; ++i) {
+            auto object = SceneObject::Create("sibling" + std::to_string(i));
+            if (parent) object->transform().SetParent(&parent->transform());
+            object->AddComponent<SiblingCounter>();
+            objects.push_back(object);
+        }
+        const Handle<Scene> scene = objects[0]->scene();
+        const auto siblings = [&] { return parent ? parent->transform().childCount() : scene->rootCount(); };
+        const int before = siblings() - 5;
+        Destroy(objects[1]);
+        Destroy(objects[3]);
+        DestroyImmediate(objects[4]);
+        EXPECT_EQ(seenOnDestroy, before + 5);  // the object itself is still among them
+        EXPECT_EQ(siblings(), before + 4);
+        driver.Step(0.01f);
+        EXPECT_EQ(seenOnDestroy, before + 3);  // the last one of the frame sees the earlier ones gone
+        EXPECT_EQ(siblings(), before + 2);
+        EXPECT_EQ(objects[0]->transform().GetSiblingIndex(), before);
+        EXPECT_EQ(objects[2]->transform().GetSiblingIndex(), before + 1);
+        EXPECT_EQ(freed, 3);
+    }
+}
 
 TEST_F(DestroyTest, DeferredDestroyWaitsForTheFrameEndImmediateDoesNot) {
     BuildFamily();

@@ -1,5 +1,7 @@
 #include "tests/support/EngineFixture.h"
 
+#include <algorithm>
+
 #include "platform/engine/Find.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -20,7 +22,25 @@ protected:
     void Awake() override { markersAtAwake = FindObjectsByType<Marker>().size(); }
 };
 
+// Keeps its object across scene loads as soon as it awakes.
+class KeepsItself : public Component {
+protected:
+    void Awake() override { DontDestroyOnLoad(*this); }
+};
+
 }  // namespace
+
+TEST_F(SceneTest, ARootThatKeepsItselfWhileTheSceneAwakesLetsEveryOtherRootAwake) {
+    SceneManager::LoadScene("launch", LoadSceneMode::Single, [&](Scene& scene) {
+        scene.CreateObject("before")->AddComponent<Recorder>(journal, "before");
+        scene.CreateObject("kept")->AddComponent<KeepsItself>();
+        scene.CreateObject("after")->AddComponent<Recorder>(journal, "after");
+    });
+    const Journal journal = TakeJournal();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "before:Awake"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "after:Awake"), journal.end());
+    EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 2);
+}
 
 TEST_F(SceneTest, SingleLoadUnloadsOtherScenesButKeepsDontDestroyOnLoadObjects) {
     SceneManager::LoadScene("first");

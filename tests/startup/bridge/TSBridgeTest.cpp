@@ -1,11 +1,13 @@
 // The callback hub: the "<value>_<flag>" answers, the display slots that may stay empty, the
-// required slots that report their absence once, and slots whose script environment is gone.
+// required slots that report their absence once, slots whose script environment is gone, and
+// handlers that empty or replace their own slot while they run.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "StaticWrap/BindingRegistry.h"
 #include "StaticWrap/ExposedConversions.h"
 #include "platform/engine/Culture.h"
 #include "platform/engine/Log.h"
@@ -21,6 +23,21 @@ using scripthost_testing::NoModules;
 
 using Ridgefell::TSBridge;
 
+void EmptyEverySlot() {
+    TSBridge::CircleFunc = nullptr;
+    TSBridge::ProgressBarAction = nullptr;
+    TSBridge::EmotionAction = nullptr;
+    TSBridge::AreaIntFunc = nullptr;
+    TSBridge::AreaRankIntFunc = nullptr;
+    TSBridge::AreaFloatFunc = nullptr;
+    TSBridge::GlobalFloatFunc = nullptr;
+    TSBridge::WashCapacityIntFunc = nullptr;
+    TSBridge::UpgradeIndexFunc = nullptr;
+    TSBridge::AreaSceneObjectFunc = nullptr;
+    TSBridge::RideManagerFunc = nullptr;
+    TSBridge::TimelineSpeedFunc = nullptr;
+}
+
 class TSBridgeTest : public ::testing::Test {
 protected:
     TSBridgeTest() {
@@ -28,11 +45,7 @@ protected:
         Ridgefell::bridge::ForgetReportedSlots();
     }
     ~TSBridgeTest() override {
-        TSBridge::CircleFunc = nullptr;
-        TSBridge::ProgressBarAction = nullptr;
-        TSBridge::AreaFloatFunc = nullptr;
-        TSBridge::AreaIntFunc = nullptr;
-        TSBridge::UpgradeIndexFunc = nullptr;
+        EmptyEverySlot();
         engine::Culture::SetCurrent(engine::Culture::Invariant());
         engine::Log::SetEcho(true);
     }
@@ -150,3 +163,87 @@ TEST_F(TSBridgeTest, SlotsFilledByADisposedEnvironmentAreNeverCalledIntoAgain) {
 }
 
 }  // namespace
+
+// Scripts that empty or swap a slot from inside its own function: the running call finishes
+// on its copy (no use after free under the sanitizers), and the next call sees the new slot.
+class SlotReassignedWhileRunning : public ::testing::Test {
+protected:
+    SlotReassignedWhileRunning() : env(std::make_shared<NoModules>(), -1) {
+        engine::Log::SetEcho(false);
+        Ridgefell::bridge::ForgetReportedSlots();
+        env.AddModuleSupport();
+        StaticWrap::BindingRegistry::AddRegisterInfoGetters(env);
+        StaticWrap::AutoStaticCodeUsing::AutoUsing(env);
+        env.Eval("var TSBridge = require('native').Ridgefell.TSBridge;", "setup");
+    }
+    ~SlotReassignedWhileRunning() override {
+        EmptyEverySlot();
+        engine::Log::SetEcho(true);
+    }
+
+    engine::LogCapture log;
+    script::ScriptEnv env;
+};
+
+TEST_F(SlotReassignedWhileRunning, EveryAnsweringSlotFinishesItsCallAndTheNextCallSeesTheNewSlot) {
+    struct Case {
+        const char* slot;
+        const char* answer;       // the script's answer on the call that empties the slot
+        std::string (*ask)();     // the hub operation, its answer as text
+        const char* first;        // that answer
+        const char* afterEmpty;   // the next call's answer, the slot being empty
+    };
+    const Case cases[] = {
+        {"CircleFunc", "null",
+         [] { return std::string(TSBridge::Circle(BehaviorLogic::CircleType::Bad, {}, 1, false) ? "object" : "null"); },
+         "null", "null"},
+        {"AreaIntFunc", "7", [] { return std::to_string(TSBridge::GetAreaIntData("Level", "Cafe", 1, "")); }, "7", "0"},
+        {"AreaRankIntFunc", "3", [] { return std::to_string(TSBridge::GetAreaRankIntData("Level", "Cafe", 1)); }, "3",
+         "0"},
+        {"AreaFloatFunc", "'2.5_true'",
+         [] {
+             const auto [value, flag] = TSBridge::GetAreaFloatData("CircleTime", "Cafe", 1, "");
+             return std::to_string(value) + (flag ? " true" : " false");
+         },
+         "2.500000 true", "0.000000 false"},
+        {"GlobalFloatFunc", "1.5", [] { return std::to_string(TSBridge::GetGlobalTime("TouristSpawn")); }, "1.500000",
+         "0.000000"},
+        {"WashCapacityIntFunc", "4", [] { return std::to_string(TSBridge::GeWashCapacity("Cafe", 1)); }, "4", "0"},
+        {"UpgradeIndexFunc", "2", [] { return std::to_string(TSBridge::GetUpgradeIndex("Cafe", 1, "")); }, "2.000000",
+         "0.000000"},
+        {"AreaSceneObjectFunc", "null",
+         [] { return std::string(TSBridge::GetAreaSceneObjectData("Node", "Cafe", 1, "") ? "object" : "null"); },
+         "null", "null"},
+        {"TimelineSpeedFunc", "0.75", [] { return std::to_string(TSBridge::GetTimelineSpeed("Cafe", 1)); }, "0.750000",
+         "0.000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        const std::string slot = std::string("TSBridge.") + c.slot;
+        // The function drops every reference to itself before it answers.
+        env.Eval(slot + " = function () { " + slot + " = null; return " + c.answer + "; };", "one-shot");
+        EXPECT_EQ(c.ask(), c.first);
+        EXPECT_EQ(c.ask(), c.afterEmpty);
+        // A handler that swaps in its successor: the first call answers, the successor the next.
+        env.Eval(slot + " = function () { " + slot + " = function () { return " + c.answer + "; }; return " +
+                     c.answer + "; };",
+                 "swap");
+        EXPECT_EQ(c.ask(), c.first);
+        EXPECT_EQ(c.ask(), c.first);
+    }
+}
+
+TEST_F(SlotReassignedWhileRunning, NativeHandlerThatEmptiesItsSlotKeepsItsStateUntilItReturns) {
+    // The ride-manager slot has no script form yet; a native one-shot handler shows the same.
+    int seen = 0;
+    auto serials = std::make_shared<int>(5);
+    TSBridge::RideManagerFunc = [serials, &seen](std::string, int) {
+        TSBridge::RideManagerFunc = nullptr;
+        seen = *serials;  // the handler's own state, read after its slot let go of it
+        return engine::Handle<Ridgefell::RideManager>();
+    };
+    serials.reset();
+    TSBridge::GetRideManager("Downhill", 1);
+    EXPECT_EQ(seen, 5);
+    EXPECT_FALSE(TSBridge::RideManagerFunc);
+}

@@ -57,9 +57,12 @@ TEST_F(ABTagTest, ClearDrawsAFreshTagUnderANewVersionOnly) {
 
 TEST_F(ABTagTest, ABlankTagCountsAsNoTag) {
     WriteABTest(R"({"$type": "ABTestSO", "Enable": true, "Clear": false, "Tags": ["B"]})");
-    StoreTag(" \t ", "1.0.0");
-    RunLaunch();
-    EXPECT_EQ(Tag(), "B");
+    for (const char* blank : {" \t ", "\u00A0", "\u3000", " \u2003\n"}) {
+        SCOPED_TRACE(blank);
+        StoreTag(blank, "1.0.0");
+        RunLaunch();
+        EXPECT_EQ(Tag(), "B");
+    }
 }
 
 TEST_F(ABTagTest, DisabledOrTaglessConfigurationClearsTheTag) {

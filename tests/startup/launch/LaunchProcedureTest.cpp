@@ -1,6 +1,7 @@
 #include "tests/startup/launch/LaunchFixture.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "persistence/prefs/VoPrefs.h"
 #include "platform/engine/Lifetime.h"
@@ -39,12 +40,27 @@ TEST_F(LaunchProcedureTest, EditorResourceModeGoesStraightToTheScriptLaunch) {
     EXPECT_EQ(machine.CurrentProcedureName(), kLaunchTsEnv);
 }
 
-TEST_F(LaunchProcedureTest, WithoutSegmentationTheLaunchStillCompletes) {
-    engine::DestroyImmediate(segmentation);
-    machine.Start("Ridgefell::ProcedureLaunch");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UserCategoryManager is missing"));
-    SendAnalytics();
-    EXPECT_EQ(analytics->events().size(), 1u);
+TEST_F(LaunchProcedureTest, AMissingPieceOfTheSceneIsLoggedAndTheLaunchStillCompletes) {
+    WriteABTest(R"({"$type": "ABTestSO", "Enable": true, "Clear": true, "Tags": ["A"]})");
+    const struct {
+        const char* piece;
+        std::function<void()> remove;
+        const char* logged;
+    } cases[] = {
+        {"segmentation", [this] { engine::DestroyImmediate(*segmentation); },
+         "UserCategoryManager is missing"},
+        {"settings", [] { engine::DestroyImmediate(*Ridgefell::GameEntry::Setting()); },
+         "The settings component is missing from the launch scene"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.piece);
+        c.remove();
+        RunLaunch();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged));
+        SendAnalytics();
+        ASSERT_FALSE(analytics->events().empty());
+        EXPECT_TRUE(analytics->events().back().name.ends_with("EnterGame")) << analytics->events().back().name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The script-launch procedure: the starts (normal and debug), the bundle behind every module
-// name, the per-frame tick, the failures that leave the game without scripts, and teardown.
+// name, the per-frame tick, the failures that leave the game without scripts, teardown, and
+// bundle loads that end after it.
 
 #include "ScriptHostFixture.h"
 
@@ -81,6 +82,32 @@ TEST_F(LaunchTsEnvTest, MissingConfigurationIsLoggedAndNoEnvironmentIsMade) {
     Launch(1);
     EXPECT_EQ(Env(), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Env/TsEnvConfig"));
+}
+
+TEST_F(LaunchTsEnvTest, ABundleLoadThatEndsAfterShutdownStartsNothing) {
+    // A bundle that leaves its mark in the log when it runs.
+    WriteBundle("throw new Error('the bundle ran');");
+    for (const bool procedureFreed : {false, true}) {
+        SCOPED_TRACE(procedureFreed ? "procedure freed" : "procedure kept");
+        log.Clear();
+        machine = std::make_unique<framework::ProcedureMachine>();
+        auto owned = std::make_unique<Ridgefell::ProcedureLaunchTsEnv>();
+        procedure = owned.get();
+        machine->AddState(scripthost_testing::kProcedure, std::move(owned));
+        machine->Start(scripthost_testing::kProcedure);  // the bundle load is under way
+        machine->Shutdown();
+        if (procedureFreed) {
+            machine.reset();
+            procedure = nullptr;
+        }
+        driver.Step(1.0f / 60);  // the resource component finishes the load
+        driver.Step(1.0f / 60);
+        if (procedure) {
+            EXPECT_EQ(procedure->Env(), nullptr);
+        }
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "the bundle ran"));
+        EXPECT_EQ(log.Messages(engine::LogLevel::Error).back(), "---------------- TS Env Destroy ................");
+    }
 }
 
 // The teardown event, seen by a listener that stays for the life of the process.

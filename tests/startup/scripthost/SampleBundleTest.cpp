@@ -1,17 +1,22 @@
 // The sample game's script bundle, run through the script-launch procedure from the game
 // folder with the generated bindings: its binding checks, progress in VoPrefs, frame, focus
-// and teardown events, and its quit request.
+// and teardown events, its quit request, and its cloud save query.
 
 #include "ScriptHostFixture.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <iterator>
+#include <thread>
 
 #include "StaticWrap/BindingRegistry.h"
 #include "persistence/cache/SaveCoreCache.h"
+#include "persistence/cloud/SaveFileProcesser.h"
+#include "persistence/cloud/WebRequest.h"
 #include "persistence/prefs/VoPrefs.h"
 #include "startup/bridge/TSBridge.h"
 #include "startup/scripthost/ApplicationEvent.h"
+#include "tests/platform/web/LoopbackServer.h"
 
 namespace {
 
@@ -75,6 +80,29 @@ TEST_F(SampleBundleTest, RunsItsSessionAndAsksToQuitAfterThreeHundredFrames) {
     EXPECT_TRUE(VoPrefs::GetBool("park.closedCleanly"));
     // The hub's slots still hold the bundle's functions, but their environment is gone.
     EXPECT_EQ(Ridgefell::TSBridge::GetAreaIntData("Level", "Downhill", 2, ""), 0);
+}
+
+TEST_F(SampleBundleTest, ReadsTheLastCloudUploadThroughTheSaveFileProcesser) {
+    web_testing::LoopbackServer service;
+    std::string askedFor;
+    service.Routes().Get("/v1/get_info", [&](const httplib::Request& request, httplib::Response& reply) {
+        askedFor = request.get_param_value("uid");
+        reply.set_content(R"({"code": 0, "msg": "ok", "res": {"utime": 1.9}})", "application/json");
+    });
+    service.Start();
+    auto cloud = engine::SceneObject::Create("SaveFileProcesser");
+    cloud->AddComponent<WebRequest>();
+    cloud->AddComponent<Ridgefell::SaveFileProcesser>()->recordUrl = service.Url("/v1/get_info");
+
+    Launch();
+    ASSERT_NE(Env(), nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (VoPrefs::GetString("park.cloud.lastUploadMs").empty() && std::chrono::steady_clock::now() < deadline) {
+        Update(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(VoPrefs::GetString("park.cloud.lastUploadMs"), "1000");
+    EXPECT_EQ(askedFor, "sample-player");
 }
 
 }  // namespace
