@@ -2,14 +2,11 @@
 
 #include <DetourNavMesh.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <openssl/evp.h>
 
-#include "foundations/crypto/Digests.h"
-#include "foundations/io/AtomicFile.h"
 #include "platform/engine/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/WholeFile.h"
 
 namespace engine {
 
@@ -20,8 +17,9 @@ constexpr std::size_t kDigestBytes = 16;
 constexpr std::size_t kHeaderBytes = kMagic.size() + 2 * kDigestBytes;
 
 std::string DigestOf(std::string_view text) {
-    const auto digest = Vostra::Digests::Md5(text);
-    return std::string(digest.begin(), digest.end());
+    std::string digest(kDigestBytes, '\0');
+    EVP_Digest(text.data(), text.size(), reinterpret_cast<unsigned char*>(digest.data()), nullptr, EVP_md5(), nullptr);
+    return digest;
 }
 
 std::optional<std::string> Damaged(const std::string& cacheFile, const char* why) {
@@ -30,8 +28,6 @@ std::optional<std::string> Damaged(const std::string& cacheFile, const char* why
 }
 
 }  // namespace
-
-std::size_t NavMeshCache::maxFileBytes = 64u << 20;
 
 std::string NavMeshCache::Key(std::string_view sourceText, const NavMeshSettings& settings) {
     // The Detour data version is part of the key: data of another library version never loads.
@@ -43,15 +39,9 @@ std::string NavMeshCache::Key(std::string_view sourceText, const NavMeshSettings
 std::string NavMeshCache::PathFor(const std::string& sourceFile) { return sourceFile + ".navcache"; }
 
 std::optional<std::string> NavMeshCache::Load(const std::string& cacheFile, const std::string& key) {
-    std::error_code error;
-    const auto status = std::filesystem::status(cacheFile, error);
-    if (!std::filesystem::exists(status)) return std::nullopt;
-    if (!std::filesystem::is_regular_file(status)) return Damaged(cacheFile, "not a regular file");
-    const auto size = std::filesystem::file_size(cacheFile, error);
-    if (error || size > maxFileBytes) return Damaged(cacheFile, "too large");
-    std::ifstream file(cacheFile, std::ios::binary);
-    std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file.good() && !file.eof()) return Damaged(cacheFile, "unreadable");
+    const auto read = WholeFile::ReadIfPresent(cacheFile, FileKind::Asset);
+    if (!read) return std::nullopt;
+    const std::string& contents = *read;
     if (contents.size() < kHeaderBytes || contents.compare(0, kMagic.size(), kMagic) != 0)
         return Damaged(cacheFile, "not a navigation cache");
     if (contents.compare(kMagic.size(), kDigestBytes, key) != 0) return std::nullopt;
@@ -66,7 +56,7 @@ bool NavMeshCache::Store(const std::string& cacheFile, const std::string& key, s
     contents += key;
     contents += DigestOf(data);
     contents += data;
-    return Ridgefell::AtomicFile::TryWrite(cacheFile, contents);
+    return AtomicFile::TryWrite(cacheFile, contents);
 }
 
 }  // namespace engine

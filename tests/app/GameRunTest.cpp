@@ -36,8 +36,8 @@ protected:
 TEST_F(GameRunTest, TheSampleLaunchSceneRunsTheLaunchProcedureAndHandsOver) {
     EXPECT_EQ(app::RunGame(options), 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "---------------- ProcedureLaunch ................"));
-    // The cloud save's scene-loaded line, the banner and the hand-over.
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u)
+    // The cloud save's scene-loaded lines (launch and park scenes), the banner and the hand-over.
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 4u)
         << ::testing::PrintToString(log.Messages(engine::LogLevel::Error));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "OnSceneLoaded ..........................................Launch"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Ridgefell::ProcedureUnzipBaseFile'"));
@@ -49,12 +49,13 @@ TEST_F(GameRunTest, EditorResourceModeRunsTheSampleScriptsUntilTheyAskToQuit) {
     options.editorResourceMode = true;
     options.frames = 0;
     EXPECT_EQ(app::RunGame(options), 0);
-    // The cloud save's scene-loaded line, the two procedures' banners and the environment's
-    // teardown; no script error.
+    // The cloud save's scene-loaded lines (launch and park scenes), the two procedures' banners
+    // and the environment's teardown; no script error.
     const auto errors = log.Messages(engine::LogLevel::Error);
-    ASSERT_EQ(errors.size(), 4u) << ::testing::PrintToString(errors);
-    EXPECT_EQ(errors[2], "---------------- ProcedureLaunchTsEnv ................");
-    EXPECT_EQ(errors[3], "---------------- TS Env Destroy ................");
+    ASSERT_EQ(errors.size(), 5u) << ::testing::PrintToString(errors);
+    EXPECT_EQ(errors[1], "OnSceneLoaded ..........................................Park");
+    EXPECT_EQ(errors[3], "---------------- ProcedureLaunchTsEnv ................");
+    EXPECT_EQ(errors[4], "---------------- TS Env Destroy ................");
     // The scripts asked the sample scene's (absent) local save service for the last upload.
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "WebRequest to http://127.0.0.1:8765/v1/get_info failed"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ridgefell: ran 301 frames"));

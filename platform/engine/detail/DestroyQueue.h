@@ -17,6 +17,8 @@ class SiblingList;
 class DestroyQueue {
 public:
     static DestroyQueue& Instance();
+    // Lets go of what is still held while the lists it names are valid (at process exit too).
+    ~DestroyQueue() { Clear(); }
 
     void Queue(Object& object, double due);
     // Destroys what is due, including what those destructions queue without delay.

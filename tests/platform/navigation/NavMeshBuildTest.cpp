@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "foundations/io/WholeFile.h"
+#include "platform/io/WholeFile.h"
 #include "platform/engine/Log.h"
 #include "platform/navigation/NavMeshBuilder.h"
 #include "platform/navigation/NavMeshCache.h"
@@ -114,7 +114,7 @@ TEST_F(NavMeshBuild, CacheIsReadUnderItsKeyAndRebuiltWhenStaleOrDamaged) {
     NavMeshLoader::cacheAfterSeconds = 0.0f;
     ASSERT_TRUE(NavMeshLoader::Load(testing_support::kParkGroundAsset, settings));
     ASSERT_TRUE(std::filesystem::exists(CacheFile()));
-    const std::string first = Ridgefell::WholeFile::Read(CacheFile());
+    const std::string first = engine::WholeFile::Read(CacheFile(), engine::FileKind::Asset);
 
     // Same source and settings: the cached data serves, and nothing is rewritten.
     const auto before = std::filesystem::last_write_time(CacheFile());
@@ -126,12 +126,12 @@ TEST_F(NavMeshBuild, CacheIsReadUnderItsKeyAndRebuiltWhenStaleOrDamaged) {
     wider.agentRadius = 0.6f;
     const auto mesh = NavMeshLoader::Load(testing_support::kParkGroundAsset, wider);
     ASSERT_TRUE(mesh);
-    EXPECT_NE(Ridgefell::WholeFile::Read(CacheFile()), first);
+    EXPECT_NE(engine::WholeFile::Read(CacheFile(), engine::FileKind::Asset), first);
     // The rock's edge now lies 0.6 away from it.
     EXPECT_NEAR(mesh->SamplePosition({7, 0, 0}, 3, 1).position.x, 8.6f, 0.12f);
 
     // Damaged data: a warning, then a rebuild.
-    std::string damaged = Ridgefell::WholeFile::Read(CacheFile());
+    std::string damaged = engine::WholeFile::Read(CacheFile(), engine::FileKind::Asset);
     damaged[damaged.size() / 2] ^= 0x5a;
     std::ofstream(CacheFile(), std::ios::binary | std::ios::trunc) << damaged;
     engine::LogCapture log;
