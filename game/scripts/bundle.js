@@ -129,6 +129,7 @@ function onTeardown() {
     state.coins = Math.floor(state.coins);
     save();
     VoPrefs.SaveBool(Keys.closedCleanly, true);
+    console.log(`park: ${state.frames} frames, ${state.coins} coins, session ${VoPrefs.GetInt(Keys.sessions)}`);
 }
 
 fillCallbackHub();
