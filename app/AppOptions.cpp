@@ -5,10 +5,15 @@
 namespace app {
 namespace {
 
-bool ParseFrames(const std::string& text, int& frames) {
+// A whole text that is a number above `minimum` (at or above, when `inclusive`).
+template <class T>
+bool ParseNumber(const std::string& text, T& value, T minimum, bool inclusive) {
     const char* end = text.data() + text.size();
-    auto [rest, error] = std::from_chars(text.data(), end, frames);
-    return error == std::errc() && rest == end && frames >= 0;
+    T parsed{};
+    auto [rest, error] = std::from_chars(text.data(), end, parsed);
+    if (error != std::errc() || rest != end || parsed < minimum || (!inclusive && parsed == minimum)) return false;
+    value = parsed;
+    return true;
 }
 
 }  // namespace
@@ -22,8 +27,18 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
         if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--frames" && hasValue) {
-            if (!ParseFrames(arguments[++i], options.frames)) {
+            if (!ParseNumber(arguments[++i], options.frames, 0, true)) {
                 error = "--frames takes a whole number of frames, 0 or more";
+                return std::nullopt;
+            }
+        } else if (argument == "--script-time-limit" && hasValue) {
+            if (!ParseNumber(arguments[++i], options.scriptCallSeconds, 0.0, false)) {
+                error = "--script-time-limit takes a number of seconds above 0";
+                return std::nullopt;
+            }
+        } else if (argument == "--script-heap-limit" && hasValue) {
+            if (!ParseNumber(arguments[++i], options.scriptHeapMegabytes, std::size_t{0}, false)) {
+                error = "--script-heap-limit takes a whole number of megabytes above 0";
                 return std::nullopt;
             }
         } else if (argument == "--data" && hasValue) {
@@ -48,6 +63,10 @@ std::string HelpText() {
            "  --game DIR   folder of the shipped scene and asset files (default ./game)\n"
            "  --editor-resource-mode\n"
            "               load assets from the project: no base archive, version check or update\n"
+           "  --script-time-limit S\n"
+           "               seconds one call into the scripts may take (default 5)\n"
+           "  --script-heap-limit MB\n"
+           "               megabytes the script heap may hold (default 1024)\n"
            "  --help       show this text\n";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the headless game.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ struct AppOptions {
     std::string dataFolder = "persistent";  // the player's persistent data
     std::string gameFolder = "game";        // the shipped scene and asset files
     bool editorResourceMode = false;        // load assets from the project, skipping the packs
+    double scriptCallSeconds = 5.0;          // longest call into the scripts
+    std::size_t scriptHeapMegabytes = 1024;  // largest script heap
     bool help = false;
 };
 

@@ -1,12 +1,16 @@
 #include "app/GameRun.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
+#include "app/QuitSignals.h"
 #include "park/scene/ParkSceneTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/script/ScriptEnv.h"
 #include "platform/framework/components/BaseComponent.h"
 #include "platform/framework/scenefile/SceneFile.h"
 #include "platform/settings/SettingsStore.h"
@@ -21,6 +25,9 @@ int RunGame(const AppOptions& options) {
     info.persistentDataPath = options.dataFolder;
     info.dataPath = options.gameFolder;
     engine::Application::Configure(info);
+    constexpr std::size_t kMegabyte = 1024 * 1024;
+    script::ScriptEnv::SetDefaultLimits(
+        {options.scriptCallSeconds, std::min(options.scriptHeapMegabytes, SIZE_MAX / kMegabyte) * kMegabyte});
     Ridgefell::InstallServiceHooks();
     Ridgefell::RegisterLaunchTypes();
     Ridgefell::RegisterParkSceneTypes();
@@ -33,6 +40,7 @@ int RunGame(const AppOptions& options) {
         if (const auto base = framework::GetFrameworkComponent<framework::BaseComponent>())
             base->SetEditorResourceMode(true);
 
+    const QuitSignals quitSignals;
     engine::FrameDriver driver;
     int frame = 0;
     while ((options.frames == 0 || frame < options.frames) && !engine::Application::QuitRequested()) {
@@ -44,6 +52,10 @@ int RunGame(const AppOptions& options) {
     engine::SceneManager::UnloadScene(scene);
     engine::SettingsStore::CloseShared();
     engine::Log::Info("ridgefell: ran " + std::to_string(frame) + " frames");
+    if (engine::Application::Failed()) {
+        engine::Log::Error("ridgefell: failed: " + engine::Application::FailureReason());
+        return 1;
+    }
     return 0;
 }
 

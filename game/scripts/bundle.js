@@ -129,6 +129,8 @@ function onTeardown() {
     state.coins = Math.floor(state.coins);
     save();
     VoPrefs.SaveBool(Keys.closedCleanly, true);
+    console.log(`park: ${state.frames} frames, ${state.coins} coins, session ${VoPrefs.GetInt(Keys.sessions)}, ` +
+        `staff walks ${VoPrefs.GetInt(STAFF_WALKS_KEY)}, last cloud upload ${VoPrefs.GetString(CLOUD_LAST_UPLOAD_KEY, 'unknown')}`);
 }
 
 fillCallbackHub();

@@ -1,5 +1,6 @@
 #include "platform/engine/Application.h"
 
+#include <atomic>
 #include <filesystem>
 #include <system_error>
 
@@ -13,9 +14,16 @@ ApplicationInfo& MutableInfo() {
     return info;
 }
 
-bool& QuitFlag() {
-    static bool flag = false;
+// Lock-free, so that a signal handler may set it.
+std::atomic<bool>& QuitFlag() {
+    static std::atomic<bool> flag{false};
+    static_assert(std::atomic<bool>::is_always_lock_free);
     return flag;
+}
+
+std::string& Failure() {
+    static std::string reason;
+    return reason;
 }
 
 bool& RestartFlag() {
@@ -41,7 +49,17 @@ void Application::Configure(ApplicationInfo info) {
 
 void Application::Quit() { QuitFlag() = true; }
 bool Application::QuitRequested() { return QuitFlag(); }
-void Application::ClearQuitRequest() { QuitFlag() = false; }
+void Application::ClearQuitRequest() {
+    QuitFlag() = false;
+    Failure().clear();
+}
+
+void Application::Fail(std::string_view reason) {
+    if (Failure().empty()) Failure() = reason.empty() ? "failed" : std::string(reason);
+    Quit();
+}
+bool Application::Failed() { return !Failure().empty(); }
+const std::string& Application::FailureReason() { return Failure(); }
 
 void Application::Restart() {
     Log::Info("Application restart requested");

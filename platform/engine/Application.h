@@ -1,7 +1,9 @@
 #pragma once
-// Application facts (folders, names, version, platform), the quit request and the restart request.
+// Application facts (folders, names, version, platform), the quit request, the run's failure
+// and the restart request. Quit() may be called from a signal handler; the rest is main thread.
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -31,9 +33,17 @@ public:
     static const std::string& platform() { return Info().platform; }
     static bool isEditor() { return Info().isEditor; }
 
+    // Async-signal-safe.
     static void Quit();
     static bool QuitRequested();
+    // Also clears a recorded failure.
     static void ClearQuitRequest();
+
+    // Ends the run as failed: asks to quit and keeps the first reason for the exit report
+    // (the caller has logged the details).
+    static void Fail(std::string_view reason);
+    static bool Failed();
+    static const std::string& FailureReason();
 
     // Asks the platform to start the application afresh (ending this run); recorded and logged.
     static void Restart();

@@ -1,5 +1,6 @@
 #include "platform/engine/EngineReset.h"
 
+#include "platform/engine/Application.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/LayerMask.h"
@@ -28,6 +29,8 @@ void ResetEngine() {
     LayerMask::ResetLayers();
     Screen::Reset();
     Input::Reset();
+    Application::ClearQuitRequest();
+    Application::ClearRestartRequest();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/script/NativeHandle.h"
 #include "platform/script/ScriptEnv.h"
 #include "platform/script/ScriptException.h"
+#include "platform/script/WrappedSources.h"
 
 #include <utility>
 
@@ -77,7 +78,8 @@ JSObjectRef ModuleSystem::MakeRequire(std::uint32_t moduleIndex) const {
 
 std::string ModuleSystem::Resolve(const std::string& callerId, const std::string& name) const {
     const bool relative = name.rfind("./", 0) == 0 || name.rfind("../", 0) == 0;
-    const std::string id = relative ? Join(DirectoryOf(callerId), name) : name;
+    // Bare names are normalised too, so that no ".." leaves the root they name.
+    const std::string id = Join(relative ? DirectoryOf(callerId) : std::string(), name);
     if (id.empty()) return {};
     if (loader_ && loader_->FileExists(id)) return id;
     const bool hasExtension = id.size() > 3 && id.compare(id.size() - 3, 3, ".js") == 0;
@@ -102,10 +104,14 @@ JSValueRef ModuleSystem::Load(const std::string& id, JSValueRef* exception) {
     JSContextRef ctx = env_->context;
     std::string debugPath;
     const std::string text = loader_->ReadFile(id, debugPath);
-    const std::string code = "(function (exports, require, module, __filename, __dirname) {" + text + "\n})";
+    // The wrapper's head has a line of its own, so that columns stay the module's own; the
+    // line it adds is taken back wherever positions are reported.
+    static_assert(WrappedSources::kHeadLines == 1);
+    const std::string code = "(function (exports, require, module, __filename, __dirname) {\n" + text + "\n})";
+    const std::string url = debugPath.empty() ? id : debugPath;
+    WrappedSources::Add(url);
     JSValueRef thrown = nullptr;
-    JSValueRef wrapper = JSEvaluateScript(ctx, JsString(code).get(), nullptr,
-                                          JsString(debugPath.empty() ? id : debugPath).get(), 1, &thrown);
+    JSValueRef wrapper = JSEvaluateScript(ctx, JsString(code).get(), nullptr, JsString(url).get(), 1, &thrown);
     if (thrown) {
         *exception = thrown;
         return nullptr;

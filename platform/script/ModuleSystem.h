@@ -4,6 +4,8 @@
 // name, then the name with ".js"), runs it once with `exports`, `require`, `module`,
 // `__filename` and `__dirname`, and caches its module object by resolved name. The runtime's
 // own modules live under kRuntimeModulePrefix; "native" is short for its native-types module.
+// Every name is normalised: one whose ".." climbs above its root, or that the loader does not
+// have, raises "Cannot find module '<name>'".
 
 #include "platform/script/ModuleLoader.h"
 #include "platform/script/ScriptValue.h"

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/script/ObjectTable.h"
+#include "platform/script/ScriptConsole.h"
 #include "platform/script/ScriptException.h"
 
 #include <chrono>
@@ -19,6 +20,11 @@ std::unordered_map<JSGlobalContextRef, ScriptEnv*>& Environments() {
 ScriptEnv::CreationHook& CreationHookSlot() {
     static ScriptEnv::CreationHook hook = nullptr;
     return hook;
+}
+
+ScriptLimits& DefaultLimitsSlot() {
+    static ScriptLimits limits;
+    return limits;
 }
 
 std::uint32_t NextIndex() {
@@ -64,7 +70,7 @@ JSValueRef ClearTimer(JSContextRef ctx, JSObjectRef, JSObjectRef, size_t argc, c
 }
 
 JSValueRef ReportError(JSContextRef ctx, JSObjectRef, JSObjectRef, size_t argc, const JSValueRef argv[], JSValueRef*) {
-    if (argc > 0) engine::Log::Error("script error in a microtask: " + DescribeException(ctx, argv[0]));
+    if (argc > 0) ReportScriptError(ctx, "script error in a microtask: " + DescribeException(ctx, argv[0]));
     return JSValueMakeUndefined(ctx);
 }
 
@@ -96,6 +102,14 @@ bool IsShapeRegistered(JSContextRef ctx, std::type_index shape) {
     return env && env->HasShape(shape);
 }
 
+void ReportScriptError(JSContextRef ctx, const std::string& text) {
+    if (ScriptEnv* env = ScriptEnv::Of(ctx)) {
+        env->Errors().Report(text);
+    } else {
+        engine::Log::Error(text);
+    }
+}
+
 void ReportUnregisteredShape(std::type_index shape) {
     engine::Log::Error(std::string("callback shape not registered with the script environment: ") + shape.name());
 }
@@ -110,6 +124,10 @@ ScriptEnv::ScriptEnv(std::shared_ptr<ModuleLoader> loader, int debuggerPort)
     Environments()[token_->context] = this;
     // Only a debug start may be inspected.
     JSGlobalContextSetInspectable(token_->context, debuggerPort_ >= 0);
+    watchdog_ = std::make_unique<ScriptWatchdog>(token_->context, DefaultLimits(), [this](const std::string& reason) {
+        if (onFault_) onFault_(reason);
+    });
+    InstallConsole(token_->context);
     nativeRoot_ = ScriptValue(token_, JSObjectMake(token_->context, nullptr, nullptr));
     InstallGlobals();
     if (CreationHookSlot()) CreationHookSlot()(*this);
@@ -118,6 +136,8 @@ ScriptEnv::ScriptEnv(std::shared_ptr<ModuleLoader> loader, int debuggerPort)
 ScriptEnv::~ScriptEnv() { Dispose(); }
 
 void ScriptEnv::SetCreationHook(CreationHook hook) { CreationHookSlot() = hook; }
+void ScriptEnv::SetDefaultLimits(const ScriptLimits& limits) { DefaultLimitsSlot() = limits; }
+const ScriptLimits& ScriptEnv::DefaultLimits() { return DefaultLimitsSlot(); }
 
 ScriptEnv* ScriptEnv::Of(JSContextRef ctx) {
     if (!ctx) return nullptr;
@@ -145,37 +165,41 @@ bool ScriptEnv::CheckLive(std::string_view what) const {
 
 ScriptValue ScriptEnv::Eval(std::string_view code, std::string_view chunkName) {
     if (!CheckLive("Eval")) return {};
+    const bool stoppedBefore = Faulted();
     JSValueRef exception = nullptr;
-    JSValueRef result =
-        JSEvaluateScript(Context(), JsString(code).get(), nullptr, JsString(chunkName).get(), 1, &exception);
+    JSValueRef result = nullptr;
+    {
+        const ScriptWatchdog::Entry entry(watchdog_.get());
+        result = JSEvaluateScript(Context(), JsString(code).get(), nullptr, JsString(chunkName).get(), 1, &exception);
+    }
     if (exception) {
-        engine::Log::Error("script error in chunk '" + std::string(chunkName) + "': " +
-                           DescribeException(Context(), exception));
+        errors_.Report("script error in chunk '" + std::string(chunkName) + "': " +
+                       DescribeException(Context(), exception));
         return {};
     }
+    // A stop inside the chunk's promise jobs leaves no exception behind.
+    if (!stoppedBefore && Faulted()) return {};
     return ScriptValue(token_, result);
 }
 
 void ScriptEnv::Tick() {
     if (!CheckLive("Tick")) return;
-    if (onDebuggerAttached_ && debugger_.Attached()) {
-        engine::Log::Info("debugger: attached");
-        std::exchange(onDebuggerAttached_, nullptr)();
-        if (IsDisposed()) return;
-    }
     timers_.RunDue(clock_());
+    if (!IsDisposed()) watchdog_->CheckHeap();
 }
 
 void ScriptEnv::SetClock(Clock clock) { clock_ = clock ? std::move(clock) : SteadyClock(); }
 
 void ScriptEnv::WaitDebugger(std::function<void()> attached) {
     if (!CheckLive("WaitDebugger")) return;
-    if (debuggerPort_ < 0) {
-        if (attached) attached();
-        return;
+    if (debuggerPort_ >= 0) {
+        engine::Log::Warning("debugger: no debugging session can be served on port " + std::to_string(debuggerPort_) +
+                             " (this runtime has no remote inspector server); the scripts start without a debugger");
     }
-    if (debugger_.Start(debuggerPort_)) onDebuggerAttached_ = std::move(attached);
+    if (attached) attached();
 }
+
+void ScriptEnv::SetFaultHandler(ScriptWatchdog::FaultHandler handler) { onFault_ = std::move(handler); }
 
 void ScriptEnv::AddModuleSupport() {
     if (!CheckLive("AddModuleSupport") || modules_) return;
@@ -185,14 +209,14 @@ void ScriptEnv::AddModuleSupport() {
 
 void ScriptEnv::Dispose() {
     if (IsDisposed()) return;
-    debugger_.Stop();
-    onDebuggerAttached_ = nullptr;
+    errors_.Summarize();
     // Values this environment holds are released while the heap still exists.
     timers_.Clear();
     modules_.reset();
     nativeRoot_ = ScriptValue();
     token_->disposed = true;
     Environments().erase(token_->context);
+    watchdog_.reset();
     // Releasing the context finalizes every script object, which frees its table entry.
     JSGlobalContextRelease(token_->context);
     token_->context = nullptr;

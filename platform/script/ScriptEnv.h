@@ -1,17 +1,23 @@
 #pragma once
 // One JavaScript environment over JavaScriptCore: evaluation under a chunk name, CommonJS
 // modules (AddModuleSupport), timers and promise jobs run by Tick() once per frame, native
-// classes and reflected types for the scripts, delegate shapes, an optional debugger wait,
-// and Dispose. After Dispose every call is a logged no-op, and values held by native code
-// (ScriptValue, Delegate) no longer reach into the environment. Main thread only.
+// classes and reflected types for the scripts, delegate shapes, a console that writes to the
+// engine log, and Dispose. Script errors go to the environment's ErrorReports (repeats
+// counted, totals logged at Dispose). Calls into the scripts are bounded by the ScriptLimits
+// the environment was created with (ScriptWatchdog): past a limit the scripts are stopped
+// and the fault handler decides what follows. After Dispose every call is a logged no-op,
+// and values held by native code (ScriptValue, Delegate) no longer reach into the
+// environment. Main thread only.
 
-#include "platform/script/DebuggerListener.h"
 #include "platform/script/DelegateShapes.h"
+#include "platform/script/ErrorReports.h"
 #include "platform/script/ModuleLoader.h"
 #include "platform/script/ModuleSystem.h"
 #include "platform/script/NativeClasses.h"
 #include "platform/script/ReflectedObjects.h"
+#include "platform/script/ScriptLimits.h"
 #include "platform/script/ScriptValue.h"
+#include "platform/script/ScriptWatchdog.h"
 #include "platform/script/TimerQueue.h"
 
 #include <functional>
@@ -31,6 +37,9 @@ public:
 
     // Null empties the slot. Environments created before keep what they have.
     static void SetCreationHook(CreationHook hook);
+    // The limits of environments created from now on.
+    static void SetDefaultLimits(const ScriptLimits& limits);
+    static const ScriptLimits& DefaultLimits();
 
     // `debuggerPort` -1: no debugger.
     ScriptEnv(std::shared_ptr<ModuleLoader> loader, int debuggerPort);
@@ -41,16 +50,24 @@ public:
     // The environment that owns `ctx`; null for none (or a disposed one).
     static ScriptEnv* Of(JSContextRef ctx);
 
-    // The completion value; empty when the code threw (logged with message and stack).
+    // The completion value; empty when the code threw or was stopped (logged with message and
+    // stack).
     ScriptValue Eval(std::string_view code, std::string_view chunkName);
-    // Runs the due timers (promise jobs run after every entry into the scripts) and, once a
-    // debugger has attached, the WaitDebugger continuation.
+    // Runs the due timers (promise jobs run after every entry into the scripts), then checks
+    // the script heap against its limit.
     void Tick();
     // Replaces the steady clock that drives the timers.
     void SetClock(Clock clock);
-    // Calls `attached` on the main thread (from Tick) once a debugger connected to the port;
-    // with port -1 at once.
+    // Calls `attached` at once. No debugging session can be served: the runtime's remote
+    // inspector needs an inspector server that this runtime does not have, so with a port a
+    // warning says that the scripts start without a debugger.
     void WaitDebugger(std::function<void()> attached);
+    // Called (inside the stopped call) when a limit stopped the scripts; null: only logged.
+    void SetFaultHandler(ScriptWatchdog::FaultHandler handler);
+    bool Faulted() const { return watchdog_ && watchdog_->Faulted(); }
+    // Null once disposed.
+    ScriptWatchdog* Watchdog() { return watchdog_.get(); }
+    ErrorReports& Errors() { return errors_; }
     void AddModuleSupport();
     // Idempotent.
     void Dispose();
@@ -104,8 +121,9 @@ private:
     ReflectedObjects reflection_;
     std::unique_ptr<ModuleSystem> modules_;
     std::unordered_set<std::type_index> shapes_;
-    DebuggerListener debugger_;
-    std::function<void()> onDebuggerAttached_;
+    ErrorReports errors_;
+    ScriptWatchdog::FaultHandler onFault_;
+    std::unique_ptr<ScriptWatchdog> watchdog_;
 };
 
 }  // namespace script

@@ -1,6 +1,7 @@
 #include "platform/script/ScriptException.h"
 
 #include "platform/script/JsString.h"
+#include "platform/script/WrappedSources.h"
 
 #include <execinfo.h>
 
@@ -52,8 +53,14 @@ std::string DescribeException(JSContextRef ctx, JSValueRef exception) {
     if (!JSValueIsObject(ctx, exception)) return ValueToUtf8(ctx, exception);
     JSObjectRef object = JSValueToObject(ctx, exception, nullptr);
     std::string text = ValueToUtf8(ctx, exception);
-    const std::string stack = PropertyText(ctx, object, "stack");
-    if (!stack.empty()) text += "\n" + stack;
+    std::string stack = PropertyText(ctx, object, "stack");
+    // A syntax error's stack is its caller's: the place where parsing stopped goes first.
+    const std::string line = PropertyText(ctx, object, "line");
+    if (PropertyText(ctx, object, "name") == "SyntaxError" && !line.empty()) {
+        const std::string place = PropertyText(ctx, object, "sourceURL") + ":" + line;
+        stack = stack.empty() ? place : place + "\n" + stack;
+    }
+    if (!stack.empty()) text += "\n" + WrappedSources::Correct(stack);
     return text;
 }
 

@@ -17,7 +17,8 @@ inline constexpr std::string_view kNativeExceptionPrefix = "NativeException: ";
 JSValueRef ThrowError(JSContextRef ctx, std::string_view message, JSValueRef* exception);
 // The error's message is the prefix, the exception's text, ",stack:" and the native stack.
 JSValueRef ThrowNativeException(JSContextRef ctx, const std::exception& error, JSValueRef* exception);
-// "message" followed by a new line and the script stack when the value carries one.
+// "message" followed by a new line and the script stack when the value carries one (for a
+// syntax error, the place where parsing stopped), in the sources' own positions.
 std::string DescribeException(JSContextRef ctx, JSValueRef exception);
 
 // Runs a native callback body; a std::exception it raises becomes a script exception.

@@ -1,6 +1,7 @@
 #include "platform/script/ScriptValue.h"
 
 #include "platform/engine/Log.h"
+#include "platform/script/ScriptEnv.h"
 #include "platform/script/ScriptException.h"
 
 #include <string>
@@ -48,7 +49,8 @@ ScriptValue ScriptValue::Get(std::string_view name) const {
     JSValueRef exception = nullptr;
     JSValueRef member = JSObjectGetProperty(Context(), object, JsString(name).get(), &exception);
     if (exception) {
-        engine::Log::Error("script error reading '" + std::string(name) + "': " + DescribeException(Context(), exception));
+        ReportScriptError(Context(), "script error reading '" + std::string(name) + "': " +
+                                         DescribeException(Context(), exception));
         return {};
     }
     return ScriptValue(env_, member);
@@ -63,16 +65,22 @@ void ScriptValue::SetRaw(std::string_view name, JSValueRef value) const {
     JSValueRef exception = nullptr;
     JSObjectSetProperty(Context(), object, JsString(name).get(), value, kJSPropertyAttributeNone, &exception);
     if (exception) {
-        engine::Log::Error("script error setting '" + std::string(name) + "': " + DescribeException(Context(), exception));
+        ReportScriptError(Context(), "script error setting '" + std::string(name) + "': " +
+                                         DescribeException(Context(), exception));
     }
 }
 
 JSValueRef ScriptValue::CallRaw(JSObjectRef function, JSObjectRef self, const JSValueRef* argv, std::size_t argc,
                                 std::string_view what) const {
     JSValueRef exception = nullptr;
-    JSValueRef result = JSObjectCallAsFunction(Context(), function, self, argc, argv, &exception);
+    JSValueRef result = nullptr;
+    {
+        ScriptEnv* env = ScriptEnv::Of(Context());
+        const ScriptWatchdog::Entry entry(env ? env->Watchdog() : nullptr);
+        result = JSObjectCallAsFunction(Context(), function, self, argc, argv, &exception);
+    }
     if (exception) {
-        engine::Log::Error("script error in " + std::string(what) + ": " + DescribeException(Context(), exception));
+        ReportScriptError(Context(), "script error in " + std::string(what) + ": " + DescribeException(Context(), exception));
         return nullptr;
     }
     return result;

@@ -12,6 +12,14 @@
 #include "startup/scripthost/AutoStaticCodeUsing.h"
 
 namespace Ridgefell {
+namespace {
+
+// Without its scripts the game cannot go on: the run ends as failed (the cause is logged).
+void ScriptsCannotStart(const std::string& reason) {
+    engine::Application::Fail("the scripts cannot start: " + reason);
+}
+
+}  // namespace
 
 ProcedureLaunchTsEnv::ProcedureLaunchTsEnv() = default;
 ProcedureLaunchTsEnv::~ProcedureLaunchTsEnv() = default;
@@ -32,10 +40,10 @@ void ProcedureLaunchTsEnv::OnEnter(framework::ProcedureMachine& owner) {
         if (const auto procedure = load.lock()) (*procedure)->OnLoadTsFailure(assetName, status, errorMessage, userData);
     };
     _EnvConfig = TsEnvConfig::LoadBuiltin(_ConfigPath);
-    if (!_EnvConfig) return;
+    if (!_EnvConfig) return ScriptsCannotStart("no script environment configuration at '" + _ConfigPath + "'");
     if (!GameEntry::Resource()) {
         engine::Log::Error("The resource component is missing; the script bundle cannot be loaded.");
-        return;
+        return ScriptsCannotStart("no resource component");
     }
     GameEntry::Resource()->LoadAsset(_EnvConfig->assetBundlePath, "TextAsset", _Callbacks,
                                      framework::UserData::Of(this));
@@ -47,16 +55,17 @@ void ProcedureLaunchTsEnv::OnLoadTsSuccess(const std::string& assetName, const f
     const auto text = asset->fields.find("text");
     if (text == asset->fields.end() || !text->is_string()) {
         engine::Log::Error("The script bundle '" + assetName + "' is not a text asset; the scripts cannot start.");
-        return;
+        return ScriptsCannotStart("the script bundle '" + assetName + "' is not a text asset");
     }
     LaunchEnv(std::make_shared<TsLoader>(_EnvConfig->debugDirectory, text->get<std::string>()));
 }
 
-void ProcedureLaunchTsEnv::OnLoadTsFailure(const std::string&, framework::LoadResourceStatus status,
+void ProcedureLaunchTsEnv::OnLoadTsFailure(const std::string& assetName, framework::LoadResourceStatus status,
                                            const std::string& errorMessage, const framework::UserData& userData) {
     if (!userData.Is(this)) return;
     engine::Log::Error(
         fmt::format("加载Ts失败:{0} LoadResourceStatus:{1}", errorMessage, framework::LoadResourceStatusName(status)));
+    ScriptsCannotStart("the script bundle '" + assetName + "' did not load");
 }
 
 void ProcedureLaunchTsEnv::LaunchEnv(std::shared_ptr<TsLoader> loader) {
@@ -82,9 +91,12 @@ void ProcedureLaunchTsEnv::LaunchEnv(std::shared_ptr<TsLoader> loader) {
 }
 
 void ProcedureLaunchTsEnv::StartScripts() {
+    // Scripts stopped by a limit have left the game in an unknown state: the run ends, with the
+    // normal teardown (the teardown event, the environment's disposal).
+    env->SetFaultHandler([](const std::string& reason) { engine::Application::Fail("scripts stopped: " + reason); });
     StaticWrap::AutoStaticCodeUsing::AutoUsing(*env);
     env->AddModuleSupport();
-    env->Eval(_EnvConfig->chunk, "chunk");
+    if (env->Eval(_EnvConfig->chunk, "chunk").IsEmpty()) ScriptsCannotStart("the start chunk failed");
 }
 
 void ProcedureLaunchTsEnv::OnUpdate(framework::ProcedureMachine& owner, float elapseSeconds, float realElapseSeconds) {

@@ -4,6 +4,8 @@
 // start chunk, and from then on ticks the environment every frame. It never hands over; when
 // the procedures shut down it raises the scripts' teardown event and disposes the environment;
 // a bundle load still pending then is withdrawn, so nothing is created after shutdown.
+// Scripts that cannot start (no configuration, a bundle that does not load, a start chunk that
+// throws) or that a limit stopped end the run as failed (Application::Fail, the cause logged).
 
 #include <memory>
 #include <string>

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,6 +24,8 @@ struct Damage {
     int exitCode;
     const char* logged;
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 class DamagedFoldersTest : public ::testing::TestWithParam<Damage> {
 protected:
@@ -89,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                "debug_config.txt' is not a regular file"},
         Damage{"LaunchSceneIsAFolder", kLaunchScene, Damage::Folder, 1, "Launch.scene.json' is not a regular file"},
         Damage{"LaunchSceneNestsTooDeep", kLaunchScene, Damage::DeepJson, 1, "nested deeper than 512 levels"},
-        Damage{"EnvironmentConfigIsAFolder", "game/Resources/Env/TsEnvConfig.json", Damage::Folder, 0,
+        Damage{"EnvironmentConfigIsAFolder", "game/Resources/Env/TsEnvConfig.json", Damage::Folder, 1,
                "TsEnvConfig.json' is not a regular file"},
-        Damage{"BundleIsAFolder", "game/Assets/_Project_Assets/Scripts/bundle.txt.json", Damage::Folder, 0,
+        Damage{"BundleIsAFolder", "game/Assets/_Project_Assets/Scripts/bundle.txt.json", Damage::Folder, 1,
                "bundle.txt.json' is not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,5 +1,6 @@
 #include "platform/framework/procedure/ProcedureComponent.h"
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/FrameworkLog.h"
 #include "platform/framework/procedure/ProcedureRegistry.h"
@@ -23,6 +24,9 @@ void ProcedureComponent::Start() {
     }
     if (!machine_.HasState(m_EntranceProcedureTypeName)) {
         FrameworkLog::Error("Entrance procedure '" + m_EntranceProcedureTypeName + "' is invalid.");
+        // Nothing would ever run: the game cannot start.
+        engine::Application::Fail("the procedures cannot start: entrance procedure '" + m_EntranceProcedureTypeName +
+                                  "' is invalid");
         return;
     }
     entrancePending_ = true;

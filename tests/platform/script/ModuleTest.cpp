@@ -44,6 +44,9 @@ TEST_F(ModuleTest, FailuresReachTheScriptAndAreNotCached) {
     const Case cases[] = {
         {"require('missing')", "Cannot find module 'missing'"},
         {"require('../escape')", "Cannot find module '../escape'"},
+        {"require('ridgefell-runtime/../../Env/TsEnvConfig')",
+         "Cannot find module 'ridgefell-runtime/../../Env/TsEnvConfig'"},
+        {"require('')", "Cannot find module ''"},
         {"require('bad')", "module broke"},
         {"require(42)", "require expects a module name"},
     };
@@ -57,10 +60,50 @@ TEST_F(ModuleTest, FailuresReachTheScriptAndAreNotCached) {
     EXPECT_EQ(std::count(loader->reads.begin(), loader->reads.end(), "bad.js"), 2);
 }
 
-TEST_F(ModuleTest, StackTracesNameTheLoadersDebugPath) {
-    loader->files["thrower.js"] = "exports.go = function go() { throw new Error('x'); };";
-    env.Eval("require('thrower').go()", "chunk");
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "go@debug/thrower.js:1"));
+TEST_F(ModuleTest, StackTracesNameTheLoadersDebugPathAndTheModulesOwnPositions) {
+    struct Case {
+        const char* source;
+        const char* position;
+    };
+    // The Error is made at the column of `new` (line 1: the wrapper must not shift it).
+    const Case cases[] = {
+        {"exports.go = function go() { throw new Error('x'); };", "go@debug/thrower.js:1:45"},
+        {"// first\n\nexports.go = function go() {\n  null.x;\n};", "go@debug/thrower.js:4:7"},
+        // A syntax error has no stack: the place where parsing stopped.
+        {"exports.go = 1;\nvar = ;", "debug/thrower.js:2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        script::ScriptEnv fresh(loader, -1);
+        fresh.AddModuleSupport();
+        loader->files["thrower.js"] = c.source;
+        log.Clear();
+        fresh.Eval("require('thrower').go()", "chunk");
+        const auto errors = log.Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.position), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(ModuleTest, ModulesFoundByTheLoaderOnlyAndNeverAboveTheirRoot) {
+    loader->files["ridgefell-runtime/helpers.js"] = "exports.where = 'runtime';";
+    loader->files["Env/TsEnvConfig.js"] = "exports.where = 'outside';";
+    struct Case {
+        const char* name;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"ridgefell-runtime/helpers", "runtime"},
+        {"ridgefell-runtime/./helpers.js", "runtime"},
+        {"ridgefell-runtime/unknown", "Cannot find module 'ridgefell-runtime/unknown'"},
+        {"ridgefell-runtime/../../Env/TsEnvConfig", "Cannot find module 'ridgefell-runtime/../../Env/TsEnvConfig'"},
+        {"../Env/TsEnvConfig", "Cannot find module '../Env/TsEnvConfig'"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EvalAs<std::string>(std::string("try { require('") + c.name + "').where } catch (e) { e.message }"),
+                  c.answer)
+            << c.name;
+    }
 }
 
 TEST_F(ModuleTest, RuntimePrefixNamesAreNotResolvedRelatively) {

@@ -36,11 +36,13 @@ TEST_F(LaunchTsEnvTest, NormalStartRunsTheStartChunkOnceAndTicksEveryUpdate) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "---------------- ProcedureLaunchTsEnv ................"));
 }
 
-TEST_F(LaunchTsEnvTest, OnlyTheEditorWithScriptDebuggingWaitsForADebugger) {
+// Only the editor with script debugging on makes a debug start; no debugging session can be
+// served, so it says so and the start chunk runs at once.
+TEST_F(LaunchTsEnvTest, OnlyTheEditorWithScriptDebuggingMakesADebugStart) {
     struct Case {
         bool isEditor;
         bool debugScript;
-        bool waits;
+        bool debugStart;
     };
     const Case cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
     for (const Case& c : cases) {
@@ -53,9 +55,10 @@ TEST_F(LaunchTsEnvTest, OnlyTheEditorWithScriptDebuggingWaitsForADebugger) {
         log.Clear();
         Launch(2);
         ASSERT_NE(Env(), nullptr);
-        // Waiting, the environment exists but the start chunk has not run.
-        EXPECT_EQ(Eval("String(typeof runs)"), c.waits ? "undefined" : "object");
-        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "---------------- 等待连接调试 ................"), c.waits);
+        EXPECT_EQ(Eval("String(typeof runs)"), "object");
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "---------------- 等待连接调试 ................"), c.debugStart);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "no debugging session can be served on port 47913"),
+                  c.debugStart);
         machine->Shutdown();
     }
 }
@@ -108,6 +111,52 @@ TEST_F(LaunchTsEnvTest, ABundleLoadThatEndsAfterShutdownStartsNothing) {
         EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "the bundle ran"));
         EXPECT_EQ(log.Messages(engine::LogLevel::Error).back(), "---------------- TS Env Destroy ................");
     }
+}
+
+// Without its scripts the game cannot go on: the run is marked failed with the reason (the
+// app exits non-zero); a start that works leaves the run alone.
+TEST_F(LaunchTsEnvTest, ScriptsThatCannotStartFailTheRun) {
+    struct Case {
+        const char* name;
+        const char* bundle;  // null: no bundle asset
+        bool config;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no configuration", "exports.ok = 1;", false, "the scripts cannot start: no script environment configuration"},
+        {"no bundle", nullptr, true, "the scripts cannot start: the script bundle 'Assets/Scripts/bundle1.txt' did not load"},
+        {"syntax error", "exports.ok = ;", true, "the scripts cannot start: the start chunk failed"},
+        {"throw at load", "throw new Error('broken park');", true, "the scripts cannot start: the start chunk failed"},
+        {"a working start", "exports.ok = 1;", true, ""},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Application::ClearQuitRequest();
+        std::filesystem::remove_all(game.path() / "Resources");
+        // A bundle of its own each time: the resource component keeps what it loaded.
+        const std::string bundleAsset = "Assets/Scripts/bundle" + std::to_string(run++) + ".txt";
+        if (c.config) WriteConfig({{"assetBundlePath", bundleAsset}});
+        if (c.bundle) WriteAsset(bundleAsset, {{"$type", "TextAsset"}, {"text", c.bundle}});
+        Launch(1);
+        const std::string& reason = engine::Application::FailureReason();
+        EXPECT_EQ(*c.reason ? reason.rfind(c.reason, 0) : reason.size(), 0u) << reason;
+        EXPECT_EQ(engine::Application::QuitRequested(), *c.reason != '\0');
+        machine->Shutdown();
+    }
+}
+
+TEST_F(LaunchTsEnvTest, ScriptsStoppedByALimitEndTheRunWithTheNormalTeardown) {
+    script::ScriptEnv::SetDefaultLimits({0.2, script::ScriptLimits{}.heapBytes});
+    WriteBundle("setInterval(function frameListener() { for (;;) {} }, 0);");
+    Launch(0);
+    script::ScriptEnv::SetDefaultLimits({});
+    EXPECT_EQ(engine::Application::FailureReason().rfind("scripts stopped: a script call ran for", 0), 0u)
+        << engine::Application::FailureReason();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "frameListener()"));
+    ASSERT_NE(Env(), nullptr);
+    machine->Shutdown();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "---------------- TS Env Destroy ................"));
 }
 
 // The teardown event, seen by a listener that stays for the life of the process.

@@ -1,5 +1,5 @@
 // The bundle's module loader: every name is the bundle, the runtime's own modules are
-// built-in text resources, and debuggers see the configured folder.
+// built-in text resources (those only), and debuggers see the configured folder.
 
 #include "ScriptHostFixture.h"
 
@@ -26,6 +26,10 @@ TEST_F(ScriptHostTest, RuntimeModulesAreBuiltInTextResourcesReadWithoutTheirModu
     EXPECT_EQ(loader.ReadFile("ridgefell-runtime/timers.mjs", debugPath), "exports.ok = 1;");
     EXPECT_EQ(loader.ReadFile("ridgefell-runtime/timers.cjs", debugPath), "exports.ok = 1;");
     EXPECT_EQ(loader.ReadFile("ridgefell-runtime/missing", debugPath), "");
+    // Only the runtime modules that exist are found.
+    EXPECT_TRUE(loader.FileExists("ridgefell-runtime/timers.mjs"));
+    EXPECT_FALSE(loader.FileExists("ridgefell-runtime/missing"));
+    EXPECT_FALSE(loader.FileExists("ridgefell-runtime/missing.js"));
 }
 
 TEST_F(ScriptHostTest, DebugPathIsTheDebugFolderUnderTheDataFolderWithForwardSlashes) {
