@@ -3,7 +3,8 @@
 // parameter declared as P: Fits(ctx, value) tells whether the script value has P's kind, the
 // constructor reads it, Get() hands it to the call. A non-const lvalue reference is an out or
 // ref parameter: the script passes a reference object `{ value: ... }`, whose value is read
-// before the call and written back by WriteBack() after it.
+// before the call and written back by WriteBack() after it; a by-reference type (NativeValues.h)
+// is the object itself.
 
 #include "startup/bindings/NativeValues.h"
 
@@ -30,6 +31,7 @@ public:
     using Value = typename Stored<T>::type;
     // Exposed objects taken by reference are used in place; everything else is a copy.
     static constexpr bool kInPlace = std::is_reference_v<P> && IsExposed<Value> && !BlittableCopy<Value>::enabled;
+    static_assert(kInPlace || !IsByReference<Value>, "a by-reference type is taken by reference only");
 
     static bool Fits(JSContextRef ctx, JSValueRef value) { return script::Convert<Value>::Fits(ctx, value); }
 
@@ -58,7 +60,7 @@ private:
 JSStringRef ValueName();
 
 template <class T>
-    requires(!std::is_const_v<T> && !IsEngineObject<T>)
+    requires(!std::is_const_v<T> && !IsEngineObject<T> && !IsByReference<T>)
 class Param<T&> {
 public:
     static bool Fits(JSContextRef ctx, JSValueRef value) {
@@ -98,7 +100,7 @@ public:
                 return;
             }
         }
-        if constexpr (IsEngineObject<T>) {
+        if constexpr (IsEngineObject<T> || IsByReference<T>) {
             keepAlive_ = NativeConvert<T>::Share(ctx, self);
             object_ = keepAlive_.get();
         } else {
@@ -118,7 +120,7 @@ private:
     JSObjectRef self_;
     T* object_ = nullptr;
     [[no_unique_address]] std::conditional_t<BlittableCopy<T>::enabled, T, Empty> copy_{};
-    [[no_unique_address]] std::conditional_t<IsEngineObject<T>, std::shared_ptr<T>, Empty> keepAlive_{};
+    [[no_unique_address]] std::conditional_t<IsEngineObject<T> || IsByReference<T>, std::shared_ptr<T>, Empty> keepAlive_{};
 };
 
 template <class R>
