@@ -105,9 +105,7 @@ struct NativeConvert {
 template <class T>
 inline constexpr bool IsExposed = std::is_base_of_v<NativeConvert<T>, script::Convert<T>>;
 
-inline bool IsNullish(JSContextRef ctx, JSValueRef value) {
-    return JSValueIsNull(ctx, value) || JSValueIsUndefined(ctx, value);
-}
+using script::IsNullish;
 
 }  // namespace bindings
 

@@ -29,7 +29,10 @@ LIBCLANG = "/usr/lib/llvm-14/lib/libclang.so.1"
 K = ci.CursorKind
 T = ci.TypeKind
 
-NUMBERS = {T.BOOL, T.INT, T.UINT, T.FLOAT, T.DOUBLE, T.LONG, T.ULONG}
+# bool, the integer widths (char16_t is a one-unit text) and the floating types.
+NUMBERS = {T.BOOL, T.CHAR_S, T.SCHAR, T.CHAR_U, T.UCHAR, T.CHAR16, T.SHORT, T.USHORT, T.INT, T.UINT,
+           T.LONG, T.ULONG, T.LONGLONG, T.ULONGLONG, T.FLOAT, T.DOUBLE}
+TEXT_UNITS = {T.CHAR_S, T.CHAR16}
 
 
 class Param:
@@ -155,7 +158,8 @@ class Types:
             pointee = c.get_pointee()
             if self.is_engine_object(pointee):
                 return True
-            return not inward and pointee.kind == T.VOID and pointee.is_const_qualified()
+            # Opaque senders and text constants go out only.
+            return not inward and pointee.kind in (T.VOID, T.CHAR_S) and pointee.is_const_qualified()
         if c.kind != T.RECORD:
             return False
         if self.exposed_name(c) in self.exposed:
@@ -163,9 +167,13 @@ class Types:
         name = self.record_name(c)
         args = [c.get_template_argument_type(i) for i in range(c.get_num_template_arguments())]
         if name in ("std::basic_string", "std::__cxx11::basic_string", "std::basic_string_view"):
-            return args and args[0].get_canonical().kind == T.CHAR_S
-        if name == "std::vector":
+            return bool(args) and args[0].get_canonical().kind in TEXT_UNITS
+        if name in ("std::vector", "std::optional"):
             return bool(args) and self.value_ok(args[0], inward)
+        if name == "std::pair":
+            return len(args) == 2 and all(self.value_ok(a, inward) for a in args)
+        if name == "std::initializer_list":
+            return inward and bool(args) and self.value_ok(args[0], inward)
         if name == "std::shared_ptr":
             return bool(args) and self.exposed_name(args[0]) in self.exposed
         if name == "engine::Handle":
@@ -208,6 +216,10 @@ def has_default(param_cursor):
 def is_deleted(cursor):
     tokens = [tok.spelling for tok in cursor.get_tokens()]
     return any(a == "=" and b == "delete" for a, b in zip(tokens, tokens[1:]))
+
+
+def is_writable_static(cursor, t):
+    return not t.is_const_qualified() and not any(tok.spelling == "constexpr" for tok in cursor.get_tokens())
 
 
 def same(t):
@@ -319,15 +331,13 @@ def read_type(cxx, path, cursor, types, instances):
             method = read_method(m, types, resolve)
             if method:
                 methods.append(method)
-        elif m.kind == K.FIELD_DECL and t is not None and types.value_ok(t, True):
+        elif m.kind == K.FIELD_DECL and t is not None and types.value_ok(t, not t.is_const_qualified()):
             writable = not t.is_const_qualified()
             model.properties.append(Property(m.spelling, False, types.spelling(t), True, m.spelling,
                                              "=" if writable else None))
-        elif m.kind == K.VAR_DECL and t is not None and types.value_ok(t, True):
-            writable = not t.is_const_qualified() and not any(
-                tok.spelling == "constexpr" for tok in m.get_tokens())
+        elif m.kind == K.VAR_DECL and t is not None and types.value_ok(t, is_writable_static(m, t)):
             model.properties.append(Property(m.spelling, True, types.spelling(t), True, m.spelling,
-                                             "=" if writable else None))
+                                             "=" if is_writable_static(m, t) else None))
     if not declared_ctor and not cursor.is_abstract_record():
         model.constructors.append(Method(cursor.spelling, False, False, None, [], 0, 0))
     if cursor.is_abstract_record() or cxx in types.engine_objects:
