@@ -2,12 +2,34 @@
 
 #include <utf8.h>
 
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace script {
 namespace {
 
 bool IsAscii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
+
+// The end of the run of ASCII bytes (units) from `at`, eight bytes at a time while it can; the
+// run is then copied by a plain loop, which the compiler vectorises.
+const char* AsciiEnd(const char* at, const char* end) {
+    for (std::uint64_t word; end - at >= 8; at += 8) {
+        std::memcpy(&word, at, 8);
+        if (word & 0x8080808080808080u) break;
+    }
+    while (at != end && IsAscii(*at)) ++at;
+    return at;
+}
+
+const char16_t* AsciiEnd(const char16_t* at, const char16_t* end) {
+    for (std::uint64_t word; end - at >= 4; at += 4) {
+        std::memcpy(&word, at, 8);
+        if (word & 0xFF80FF80FF80FF80u) break;
+    }
+    while (at != end && *at < 0x80) ++at;
+    return at;
+}
 
 bool IsLeadSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsTrailSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
@@ -24,7 +46,8 @@ std::u16string Utf8ToUtf16(std::string_view text) {
     const char* const end = at + text.size();
     std::string repaired;
     while (at != end) {
-        while (at != end && IsAscii(*at)) *out++ = static_cast<char16_t>(*at++);
+        const char* const asciiEnd = AsciiEnd(at, end);
+        for (; at != asciiEnd; ++at) *out++ = static_cast<unsigned char>(*at);
         // A run of non-ASCII bytes: an ASCII byte ends every UTF-8 sequence, valid or not.
         const char* const run = at;
         while (at != end && !IsAscii(*at)) ++at;
@@ -44,16 +67,19 @@ std::string Utf16ToUtf8(std::u16string_view units) {
     // At most three bytes per unit; a surrogate pair takes four for its two.
     std::string text(units.size() * 3, '\0');
     char* out = text.data();
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const char16_t unit = units[i];
-        if (unit < 0x80) {
-            *out++ = static_cast<char>(unit);
-        } else if (IsLeadSurrogate(unit) && i + 1 < units.size() && IsTrailSurrogate(units[i + 1])) {
-            out = utf8::unchecked::utf16to8(units.begin() + i, units.begin() + i + 2, out);
-            ++i;
+    const char16_t* at = units.data();
+    const char16_t* const end = at + units.size();
+    while (at != end) {
+        const char16_t* const asciiEnd = AsciiEnd(at, end);
+        for (; at != asciiEnd; ++at) *out++ = static_cast<char>(*at);
+        if (at == end) break;
+        if (IsLeadSurrogate(*at) && end - at >= 2 && IsTrailSurrogate(at[1])) {
+            out = utf8::unchecked::utf16to8(at, at + 2, out);
+            at += 2;
         } else {
-            const bool unpaired = IsLeadSurrogate(unit) || IsTrailSurrogate(unit);
-            out = utf8::unchecked::append(unpaired ? kReplacement : unit, out);
+            const bool unpaired = IsLeadSurrogate(*at) || IsTrailSurrogate(*at);
+            out = utf8::unchecked::append(unpaired ? kReplacement : *at, out);
+            ++at;
         }
     }
     text.resize(static_cast<std::size_t>(out - text.data()));

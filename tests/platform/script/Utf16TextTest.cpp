@@ -33,6 +33,8 @@ TEST(Utf16Text, Utf8ToUnitsAndBack) {
         {"overlong U+0000", "\xC0\x80", u"\uFFFD", "\xEF\xBF\xBD"},
         {"encoded surrogate", "\xED\xA0\x80z", u"\uFFFDz", "\xEF\xBF\xBDz"},
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD", "\xEF\xBF\xBD"},
+        {"bad byte between long ASCII runs", "0123456789abcdefgh\xFF" "0123456789\0"s,
+         u"0123456789abcdefgh\uFFFD0123456789\0"s, "0123456789abcdefgh\xEF\xBF\xBD" "0123456789\0"s},
     };
     for (const Utf8Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -56,6 +58,7 @@ TEST(Utf16Text, UnpairedSurrogatesBecomeReplacements) {
         {"pair in the wrong order", u"\xDC00\xD800"s, "\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"lead before a lead and its trail", u"\xD83D\xD83D\xDEB5"s, "\xEF\xBF\xBD\xF0\x9F\x9A\xB5"},
         {"pair", u"\xD83D\xDEB5"s, "\xF0\x9F\x9A\xB5"},
+        {"lone lead after a long ASCII run", u"0123456789abcdef\xD800"s + u"0123456789", "0123456789abcdef\xEF\xBF\xBD" "0123456789"},
     };
     for (const UnitsCase& c : cases) {
         SCOPED_TRACE(c.what);
