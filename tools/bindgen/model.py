@@ -169,11 +169,11 @@ class Types:
         if name in ("std::basic_string", "std::__cxx11::basic_string", "std::basic_string_view"):
             return bool(args) and args[0].get_canonical().kind in TEXT_UNITS
         if name in ("std::vector", "std::optional"):
-            return bool(args) and self.value_ok(args[0], inward)
+            return bool(args) and self.item_ok(args[0], inward)
         if name == "std::pair":
-            return len(args) == 2 and all(self.value_ok(a, inward) for a in args)
+            return len(args) == 2 and all(self.item_ok(a, inward) for a in args)
         if name == "std::initializer_list":
-            return inward and bool(args) and self.value_ok(args[0], inward)
+            return inward and bool(args) and self.item_ok(args[0], inward)
         if name == "std::shared_ptr":
             return bool(args) and self.exposed_name(args[0]) in self.exposed
         if name == "engine::Handle":
@@ -183,6 +183,10 @@ class Types:
             result_ok = proto.get_result().kind == T.VOID or self.value_ok(proto.get_result(), not inward)
             return result_ok and all(self.param_ok(a, not inward) for a in proto.argument_types())
         return False
+
+    def item_ok(self, t, inward):
+        """An item of a container: held by value, so never a view."""
+        return self.value_ok(t, inward) and self.record_name(t.get_canonical()) != "std::basic_string_view"
 
     def param_ok(self, t, inward=True):
         c = t.get_canonical()
