@@ -3,6 +3,7 @@
 #include "platform/script/NativeHandle.h"
 #include "platform/script/ScriptEnv.h"
 #include "platform/script/ScriptException.h"
+#include "platform/script/SourceCheck.h"
 
 #include <utility>
 
@@ -102,6 +103,7 @@ JSValueRef ModuleSystem::Load(const std::string& id, JSValueRef* exception) {
     JSContextRef ctx = env_->context;
     std::string debugPath;
     const std::string text = loader_->ReadFile(id, debugPath);
+    WarnInvalidSource(text, debugPath.empty() ? id : debugPath);
     const std::string code = "(function (exports, require, module, __filename, __dirname) {" + text + "\n})";
     JSValueRef thrown = nullptr;
     JSValueRef wrapper = JSEvaluateScript(ctx, JsString(code).get(), nullptr,

@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 #include "platform/script/ObjectTable.h"
 #include "platform/script/ScriptException.h"
+#include "platform/script/SourceCheck.h"
 
 #include <chrono>
 #include <string>
@@ -145,6 +146,7 @@ bool ScriptEnv::CheckLive(std::string_view what) const {
 
 ScriptValue ScriptEnv::Eval(std::string_view code, std::string_view chunkName) {
     if (!CheckLive("Eval")) return {};
+    WarnInvalidSource(code, chunkName);
     JSValueRef exception = nullptr;
     JSValueRef result =
         JSEvaluateScript(Context(), JsString(code).get(), nullptr, JsString(chunkName).get(), 1, &exception);

@@ -158,9 +158,7 @@ inline constexpr bool IsExposed = std::is_base_of_v<NativeConvert<T>, script::Co
 template <class T>
 inline constexpr bool IsOpaque = false;
 
-inline bool IsNullish(JSContextRef ctx, JSValueRef value) {
-    return JSValueIsNull(ctx, value) || JSValueIsUndefined(ctx, value);
-}
+using script::IsNullish;
 
 }  // namespace bindings
 

@@ -8,9 +8,14 @@
 
 #include "startup/bindings/NativeValues.h"
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace bindings {
 
@@ -23,6 +28,38 @@ template <>
 struct Stored<std::string_view> {
     using type = std::string;
 };
+template <>
+struct Stored<std::u16string_view> {
+    using type = std::u16string;
+};
+// The script passes an array; WithList makes the list for the call.
+template <class T>
+struct Stored<std::initializer_list<T>> {
+    using type = std::vector<T>;
+};
+
+inline constexpr std::size_t kMaxListItems = 32;
+
+template <std::size_t N, class T, class Call>
+decltype(auto) CallWithItems(const std::vector<T>& items, Call& call) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
+        return call({items[I]...});
+    }(std::make_index_sequence<N>{});
+}
+
+// Calls `call` with an initializer list of the items; more than kMaxListItems are refused.
+template <class T, class Call>
+decltype(auto) WithList(const std::vector<T>& items, Call&& call) {
+    using Result = decltype(call(std::initializer_list<T>{}));
+    using Entry = Result (*)(const std::vector<T>&, std::remove_reference_t<Call>&);
+    static constexpr auto entries = []<std::size_t... N>(std::index_sequence<N...>) {
+        return std::array<Entry, sizeof...(N)>{&CallWithItems<N, T, std::remove_reference_t<Call>>...};
+    }(std::make_index_sequence<kMaxListItems + 1>{});
+    if (items.size() > kMaxListItems) {
+        throw BindingError("a list argument takes at most " + std::to_string(kMaxListItems) + " items");
+    }
+    return entries[items.size()](items, call);
+}
 
 template <class P>
 class Param {

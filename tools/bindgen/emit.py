@@ -42,7 +42,11 @@ def candidate(lines, indent, method, count, call_of, after_call=(), answer="bind
     lines.append(pad + ("if (%s) {" % fits if fits else "{"))
     for i, p in enumerate(params):
         lines.append(pad + "    bindings::Param<%s> a%d(ctx, %s[%d]);" % (p.spelling, i, args, i))
-    call = call_of(", ".join("a%d.Get()" % i for i in range(count)))
+    # An initializer list exists only in a call: its items are handed on from inside WithList.
+    lists = [i for i, p in enumerate(params) if is_initializer_list(p.spelling)]
+    call = call_of(", ".join(("l%d" if i in lists else "a%d.Get()") % i for i in range(count)))
+    for i in reversed(lists):
+        call = "bindings::WithList(a%d.Get(), [&](%s l%d) { return %s; })" % (i, params[i].spelling, i, call)
     after = list(after_call) + ["a%d.WriteBack(ctx);" % i for i, p in enumerate(params) if p.ref]
     if method.result:
         lines.append(pad + "    auto&& result = %s;" % call)
@@ -52,6 +56,10 @@ def candidate(lines, indent, method, count, call_of, after_call=(), answer="bind
         after.append("return JSValueMakeUndefined(ctx);")
     lines += [pad + "    " + a for a in after]
     lines.append(pad + "}")
+
+
+def is_initializer_list(spelling):
+    return spelling.startswith("std::initializer_list<")
 
 
 def by_count(overloads):

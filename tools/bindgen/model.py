@@ -30,7 +30,10 @@ LIBCLANG = "/usr/lib/llvm-14/lib/libclang.so.1"
 K = ci.CursorKind
 T = ci.TypeKind
 
-NUMBERS = {T.BOOL, T.INT, T.UINT, T.FLOAT, T.DOUBLE, T.LONG, T.ULONG}
+# bool, the integer widths (char16_t is a one-unit text) and the floating types.
+NUMBERS = {T.BOOL, T.CHAR_S, T.SCHAR, T.CHAR_U, T.UCHAR, T.CHAR16, T.SHORT, T.USHORT, T.INT, T.UINT,
+           T.LONG, T.ULONG, T.LONGLONG, T.ULONGLONG, T.FLOAT, T.DOUBLE}
+TEXT_UNITS = {T.CHAR_S, T.CHAR16}
 
 
 class Param:
@@ -213,7 +216,8 @@ class Types:
             pointee = c.get_pointee()
             if self.is_engine_object(pointee):
                 return True
-            return not inward and pointee.kind == T.VOID and pointee.is_const_qualified()
+            # Opaque senders and text constants go out only.
+            return not inward and pointee.kind in (T.VOID, T.CHAR_S) and pointee.is_const_qualified()
         if c.kind != T.RECORD:
             return False
         if self.exposed_name(c) in self.exposed:
@@ -221,9 +225,13 @@ class Types:
         name = self.record_name(c)
         args = [c.get_template_argument_type(i) for i in range(c.get_num_template_arguments())]
         if name in ("std::basic_string", "std::__cxx11::basic_string", "std::basic_string_view"):
-            return args and args[0].get_canonical().kind == T.CHAR_S
-        if name == "std::vector":
-            return bool(args) and self.value_ok(args[0], inward)
+            return bool(args) and args[0].get_canonical().kind in TEXT_UNITS
+        if name in ("std::vector", "std::optional"):
+            return bool(args) and self.item_ok(args[0], inward)
+        if name == "std::pair":
+            return len(args) == 2 and all(self.item_ok(a, inward) for a in args)
+        if name == "std::initializer_list":
+            return inward and bool(args) and self.item_ok(args[0], inward)
         if name == "std::shared_ptr":
             return bool(args) and (self.exposed_name(args[0]) in self.exposed or self.note_opaque(args[0]))
         if name == "engine::Handle":
@@ -251,6 +259,10 @@ class Types:
             return False
         self.opaque_engine_objects[self.exposed_name(t)] = decl
         return True
+
+    def item_ok(self, t, inward):
+        """An item of a container: held by value, so never a view."""
+        return self.value_ok(t, inward) and self.record_name(t.get_canonical()) != "std::basic_string_view"
 
     def param_ok(self, t, inward=True):
         c = t.get_canonical()
@@ -317,6 +329,10 @@ def has_default(param_cursor):
 def is_deleted(cursor):
     tokens = [tok.spelling for tok in cursor.get_tokens()]
     return any(a == "=" and b == "delete" for a, b in zip(tokens, tokens[1:]))
+
+
+def is_writable_static(cursor, t):
+    return not t.is_const_qualified() and not any(tok.spelling == "constexpr" for tok in cursor.get_tokens())
 
 
 def same(t):
@@ -509,11 +525,12 @@ def read_type(cxx, path, cursor, types, instances):
                 if method:
                     methods.append(method)
         elif m.kind in (K.FIELD_DECL, K.VAR_DECL):
-            if t is None or not types.value_ok(t, True):
+            writable = t is not None and (not t.is_const_qualified() if m.kind == K.FIELD_DECL
+                                          else is_writable_static(m, t))
+            if t is None or not types.value_ok(t, writable):
                 left_out.note(m, "type (%s) has no script form" % written(t, m.type))
                 continue
             is_static = m.kind == K.VAR_DECL
-            writable = not t.is_const_qualified() and not any(tok.spelling == "constexpr" for tok in m.get_tokens())
             model.properties.append(Property(m.spelling, is_static, types.spelling(t), True, m.spelling,
                                              "=" if writable else None))
     if not declared_ctor and not scene_made:
