@@ -5,29 +5,25 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 
 namespace script {
 namespace {
 
 bool IsAscii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
 
-// The end of the run of ASCII bytes (units) from `at`, eight bytes at a time while it can; the
-// run is then copied by a plain loop, which the compiler vectorises.
-const char* AsciiEnd(const char* at, const char* end) {
-    for (std::uint64_t word; end - at >= 8; at += 8) {
-        std::memcpy(&word, at, 8);
-        if (word & 0x8080808080808080u) break;
+// The end of the run of ASCII bytes (units) from `at`, 32 bytes at a time while it can; the run
+// is then copied by a plain loop, which the compiler vectorises.
+template <class Unit>
+const Unit* AsciiEnd(const Unit* at, const Unit* end) {
+    // The bits that only non-ASCII bytes (units) set, in each 64-bit word.
+    constexpr std::uint64_t kHigh = sizeof(Unit) == 1 ? 0x8080808080808080u : 0xFF80FF80FF80FF80u;
+    constexpr std::ptrdiff_t kStep = 32 / sizeof(Unit);
+    for (std::uint64_t words[4]; end - at >= kStep; at += kStep) {
+        std::memcpy(words, at, sizeof words);
+        if ((words[0] | words[1] | words[2] | words[3]) & kHigh) break;
     }
-    while (at != end && IsAscii(*at)) ++at;
-    return at;
-}
-
-const char16_t* AsciiEnd(const char16_t* at, const char16_t* end) {
-    for (std::uint64_t word; end - at >= 4; at += 4) {
-        std::memcpy(&word, at, 8);
-        if (word & 0xFF80FF80FF80FF80u) break;
-    }
-    while (at != end && *at < 0x80) ++at;
+    while (at != end && static_cast<std::make_unsigned_t<Unit>>(*at) < 0x80) ++at;
     return at;
 }
 
@@ -39,6 +35,9 @@ constexpr char32_t kReplacement = 0xFFFD;
 }  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view text) {
+    if (AsciiEnd(text.data(), text.data() + text.size()) == text.data() + text.size()) {
+        return std::u16string(text.begin(), text.end());
+    }
     // Never more units than bytes: a sequence of n bytes gives at most n units, a replaced one 1.
     std::u16string units(text.size(), u'\0');
     char16_t* out = units.data();
@@ -64,6 +63,9 @@ std::u16string Utf8ToUtf16(std::string_view text) {
 }
 
 std::string Utf16ToUtf8(std::u16string_view units) {
+    if (AsciiEnd(units.data(), units.data() + units.size()) == units.data() + units.size()) {
+        return std::string(units.begin(), units.end());
+    }
     // At most three bytes per unit; a surrogate pair takes four for its two.
     std::string text(units.size() * 3, '\0');
     char* out = text.data();
