@@ -1,11 +1,14 @@
 # The script bindings (library script_bindings), generated in the build from the declarations
 # of the types in startup/bindings/exposed_types.txt. The generator reruns whenever the list,
 # the generator or any header that the exposed types' headers include changes (depfile), so a
-# stale binding cannot survive a build.
+# stale binding cannot survive a build. The generator writes left_out_members.txt beside the
+# bindings and fails when a public member has no script form and left_out_members.txt in
+# startup/bindings does not name it with its reason.
 
 find_program(RIDGEFELL_BINDGEN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
 set(bindgen_list ${PROJECT_SOURCE_DIR}/startup/bindings/exposed_types.txt)
+set(bindgen_kept ${PROJECT_SOURCE_DIR}/startup/bindings/left_out_members.txt)
 set(bindgen_out ${CMAKE_BINARY_DIR}/generated/StaticWrap)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${bindgen_list})
 
@@ -31,9 +34,9 @@ file(GLOB bindgen_tool CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bindgen/*.p
 add_custom_command(
   OUTPUT ${bindgen_sources} ${bindgen_out}/BindingRegistry.h ${bindgen_out}/ExposedConversions.h
   COMMAND ${RIDGEFELL_BINDGEN_PYTHON} ${PROJECT_SOURCE_DIR}/tools/bindgen/bindgen.py
-          --list ${bindgen_list} --repo ${PROJECT_SOURCE_DIR} --out ${bindgen_out}
+          --list ${bindgen_list} --kept ${bindgen_kept} --repo ${PROJECT_SOURCE_DIR} --out ${bindgen_out}
           --depfile ${bindgen_out}/bindings.d
-  DEPENDS ${bindgen_tool} ${bindgen_list} ${bindgen_headers}
+  DEPENDS ${bindgen_tool} ${bindgen_list} ${bindgen_kept} ${bindgen_headers}
   DEPFILE ${bindgen_out}/bindings.d
   COMMENT "Generating the script bindings"
   VERBATIM)

@@ -42,7 +42,7 @@ private:                                                                        
         RIDGEFELL_TYPED_PROPERTY_MEMBERS(Prefix, ValueT, ValueT())                                      \
                                                                                                         \
     public:                                                                                             \
-        const IEqualityComparer<ValueT>& equalityComparer() const override { return comparerField; }   \
+        const Comparer& equalityComparer() const override { return comparerField; }                    \
                                                                                                         \
     private:                                                                                            \
         static inline const Comparer comparerField{};                                                   \

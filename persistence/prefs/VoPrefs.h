@@ -54,7 +54,7 @@ public:
     static void SaveTimeSpan(const std::string& key, const engine::TimeSpan& value);
     static engine::TimeSpan GetTimeSpan(const std::string& key, const engine::TimeSpan& defaultValue = {});
 
-    static SaveBytes GetSaveFileRawBytes(const std::string& password);
+    static SaveBytes GetSaveFileRawBytes(const std::string& password = "");
 
     // Installs an empty cache store and then closes the previous store. When that store cannot
     // close, it is made current again and the error reaches the caller. With no store (before

@@ -51,8 +51,8 @@ public:
 
     // Attaches a new component; it awakes and enables at once when the object is active.
     template <class T, class... Args>
+        requires std::is_base_of_v<Component, T> && std::is_constructible_v<T, Args&&...>
     Handle<T> AddComponent(Args&&... args) {
-        static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         Attach(component);
         return Handle<T>(component);
@@ -60,12 +60,14 @@ public:
 
     // The first live component of type T on this object.
     template <class T>
+        requires std::is_base_of_v<Component, T>
     Handle<T> GetComponent() const {
         for (const auto& component : components_)
             if (auto* match = Live<T>(component)) return Handle<T>::From(match);
         return {};
     }
     template <class T>
+        requires std::is_base_of_v<Component, T>
     std::vector<Handle<T>> GetComponents() const {
         std::vector<Handle<T>> found;
         for (const auto& component : components_)
@@ -74,6 +76,7 @@ public:
     }
     // This object first, then its descendants depth first; inactive objects only when asked.
     template <class T>
+        requires std::is_base_of_v<Component, T>
     Handle<T> GetComponentInChildren(bool includeInactive = false) const {
         Handle<T> found;
         VisitHierarchy(includeInactive, [&](const SceneObject& object) {
@@ -83,6 +86,7 @@ public:
         return found;
     }
     template <class T>
+        requires std::is_base_of_v<Component, T>
     std::vector<Handle<T>> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<Handle<T>> found;
         VisitHierarchy(includeInactive, [&](const SceneObject& object) {
@@ -93,6 +97,7 @@ public:
     }
     // This object first, then its parents up to the root; active objects only.
     template <class T>
+        requires std::is_base_of_v<Component, T>
     Handle<T> GetComponentInParent() const {
         for (const SceneObject* object = this; object; object = object->Parent())
             if (object->activeInHierarchy_)

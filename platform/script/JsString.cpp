@@ -1,11 +1,25 @@
 #include "platform/script/JsString.h"
 
+#include "platform/script/Utf16Text.h"
+
 #include <utility>
-#include <vector>
 
 namespace script {
+namespace {
 
-JsString::JsString(std::string_view utf8) : string_(JSStringCreateWithUTF8CString(std::string(utf8).c_str())) {}
+JsString StringOf(JSContextRef ctx, JSValueRef value) {
+    JSValueRef exception = nullptr;
+    JSStringRef text = JSValueToStringCopy(ctx, value, &exception);
+    return JsString::Adopt(exception ? nullptr : text);
+}
+
+}  // namespace
+
+JsString::JsString(std::string_view utf8) : JsString(std::u16string_view(Utf8ToUtf16(utf8))) {}
+
+// JSChar is the runtime's 16-bit code unit type.
+JsString::JsString(std::u16string_view units)
+    : string_(JSStringCreateWithCharacters(reinterpret_cast<const JSChar*>(units.data()), units.size())) {}
 
 JsString JsString::Adopt(JSStringRef string) { return JsString(string); }
 
@@ -25,18 +39,17 @@ JsString::~JsString() {
 
 std::string JsString::Utf8() const { return ToUtf8(string_); }
 
-std::string ToUtf8(JSStringRef string) {
+std::u16string_view UnitsOf(JSStringRef string) {
     if (!string) return {};
-    std::vector<char> buffer(JSStringGetMaximumUTF8CStringSize(string));
-    const std::size_t written = JSStringGetUTF8CString(string, buffer.data(), buffer.size());
-    return written == 0 ? std::string() : std::string(buffer.data(), written - 1);
+    return {reinterpret_cast<const char16_t*>(JSStringGetCharactersPtr(string)), JSStringGetLength(string)};
 }
 
-std::string ValueToUtf8(JSContextRef ctx, JSValueRef value) {
-    JSValueRef exception = nullptr;
-    JSStringRef text = JSValueToStringCopy(ctx, value, &exception);
-    if (exception || !text) return {};
-    return JsString::Adopt(text).Utf8();
+std::string ToUtf8(JSStringRef string) { return Utf16ToUtf8(UnitsOf(string)); }
+
+std::string ValueToUtf8(JSContextRef ctx, JSValueRef value) { return StringOf(ctx, value).Utf8(); }
+
+std::u16string ValueToUnits(JSContextRef ctx, JSValueRef value) {
+    return std::u16string(UnitsOf(StringOf(ctx, value).get()));
 }
 
 }  // namespace script

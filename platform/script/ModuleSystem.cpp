@@ -4,6 +4,7 @@
 #include "platform/script/ScriptEnv.h"
 #include "platform/script/ScriptException.h"
 #include "platform/script/WrappedSources.h"
+#include "platform/script/SourceCheck.h"
 
 #include <utility>
 
@@ -104,6 +105,7 @@ JSValueRef ModuleSystem::Load(const std::string& id, JSValueRef* exception) {
     JSContextRef ctx = env_->context;
     std::string debugPath;
     const std::string text = loader_->ReadFile(id, debugPath);
+    WarnInvalidSource(text, debugPath.empty() ? id : debugPath);
     // The wrapper's head has a line of its own, so that columns stay the module's own; the
     // line it adds is taken back wherever positions are reported.
     static_assert(WrappedSources::kHeadLines == 1);

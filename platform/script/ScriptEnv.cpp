@@ -4,6 +4,7 @@
 #include "platform/script/ObjectTable.h"
 #include "platform/script/ScriptConsole.h"
 #include "platform/script/ScriptException.h"
+#include "platform/script/SourceCheck.h"
 
 #include <chrono>
 #include <string>
@@ -165,6 +166,7 @@ bool ScriptEnv::CheckLive(std::string_view what) const {
 
 ScriptValue ScriptEnv::Eval(std::string_view code, std::string_view chunkName) {
     if (!CheckLive("Eval")) return {};
+    WarnInvalidSource(code, chunkName);
     const bool stoppedBefore = Faulted();
     JSValueRef exception = nullptr;
     JSValueRef result = nullptr;

@@ -30,7 +30,13 @@ script::NativeHandle Construct(JSContextRef ctx, const std::string& type, JSValu
     Call(ctx, exception, [&]() -> JSValueRef {
         std::shared_ptr<T> object = make();
         if (!object) return InvalidArguments(ctx, type, exception);
-        if (script::ScriptEnv* env = script::ScriptEnv::Of(ctx)) handle = env->Adopt(script::TypeTagOf<T>(), object);
+        script::ScriptEnv* env = script::ScriptEnv::Of(ctx);
+        if (!env) return nullptr;
+        if constexpr (IsByReference<T>) {
+            handle = AddByReference<T>(*env, {object, {}, object.get()});
+        } else {
+            handle = env->Adopt(script::TypeTagOf<T>(), object);
+        }
         return nullptr;
     });
     return handle;

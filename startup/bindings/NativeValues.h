@@ -4,7 +4,10 @@
 // class, holding a table entry with a copy (or the shared object), or as a blittable copy.
 // Engine objects (scene objects, components, transforms) cross by weak reference instead
 // (EngineObjectRef.h), also as engine::Handle<T> and T*, where null stands for none.
-// Also here: shared objects, enumerations (as their number) and opaque senders (as null).
+// Also here: shared objects, opaque native objects (classes that scripts hold and hand back
+// without reaching their members: the table keeps the shared object under the class's tag, and
+// the entry goes when the script object is collected), enumerations (as their number) and
+// opaque senders (as null).
 
 #include "platform/script/DelegateShapes.h"
 #include "platform/script/NativeClass.h"
@@ -38,6 +41,43 @@ inline script::NativeHandle HandleOfValue(JSContextRef ctx, JSValueRef value) {
     return script::HandleOf(JSValueToObject(ctx, value, nullptr));
 }
 
+// Set by the generated conversions header for each exposed type that cannot be copied.
+template <class T>
+inline constexpr bool IsByReference = false;
+
+// The table entry of an exposed type that cannot be copied (a manager or machine that an engine
+// object keeps as a member): a script holds such an object either as its own (made by its
+// constructor or handed over shared) or as a part of its engine object, which it does not keep
+// alive: once that is destroyed, using the part raises DestroyedObjectError.
+struct ByReferenceEntry {
+    std::shared_ptr<void> own;
+    std::weak_ptr<engine::Object> owner;
+    void* object = nullptr;
+
+    std::shared_ptr<void> Lock() const {
+        if (own) return std::shared_ptr<void>(own, object);
+        std::shared_ptr<engine::Object> alive = owner.lock();
+        if (!alive || alive->IsDestroyed()) throw DestroyedObjectError();
+        return std::shared_ptr<void>(std::move(alive), object);
+    }
+};
+
+template <class T>
+script::NativeHandle AddByReference(script::ScriptEnv& env, ByReferenceEntry entry) {
+    return script::ObjectTable::Instance().Add(script::TypeTagOf<T>(), std::make_shared<ByReferenceEntry>(std::move(entry)),
+                                               env.Index());
+}
+
+template <class T>
+JSValueRef WrapByReference(JSContextRef ctx, ByReferenceEntry entry) {
+    script::ScriptEnv* env = script::ScriptEnv::Of(ctx);
+    if (!env) return JSValueMakeUndefined(ctx);
+    const script::NativeHandle handle = AddByReference<T>(*env, std::move(entry));
+    JSObjectRef object = handle ? env->Classes().MakeInstance(ctx, handle) : nullptr;
+    if (!object) script::ObjectTable::Instance().Remove(handle);
+    return object ? object : JSValueMakeNull(ctx);
+}
+
 template <class T>
 struct NativeConvert {
     static constexpr bool kBlittable = BlittableCopy<T>::enabled;
@@ -57,7 +97,7 @@ struct NativeConvert {
     // The object behind a fitting value that is held in the table.
     // An engine object stays valid while its scene keeps it (Share keeps it alive).
     static T* Find(JSContextRef ctx, JSValueRef value) {
-        if constexpr (IsEngineObject<T>) return Share(ctx, value).get();
+        if constexpr (IsEngineObject<T> || IsByReference<T>) return Share(ctx, value).get();
         T* object = script::ObjectTable::Instance().Get<T>(HandleOfValue(ctx, value));
         if (!object) throw ReleasedObjectError();
         return object;
@@ -68,11 +108,18 @@ struct NativeConvert {
             if (!object) throw ReleasedObjectError();
             return object;
         }
+        if constexpr (IsByReference<T>) {
+            const auto* entry = script::ObjectTable::Instance().Get<ByReferenceEntry>(HandleOfValue(ctx, value));
+            if (!entry) throw ReleasedObjectError();
+            return std::static_pointer_cast<T>(entry->Lock());
+        }
         std::shared_ptr<void> object = script::ObjectTable::Instance().Share(HandleOfValue(ctx, value));
         if (!object) throw ReleasedObjectError();
         return std::static_pointer_cast<T>(std::move(object));
     }
-    static T From(JSContextRef ctx, JSValueRef value) {
+    static T From(JSContextRef ctx, JSValueRef value)
+        requires(!IsByReference<T>)
+    {
         if constexpr (kBlittable) {
             // A value that is no object converts to none or to a wrapper without a handle.
             JSObjectRef object = JSValueToObject(ctx, value, nullptr);
@@ -80,7 +127,9 @@ struct NativeConvert {
         }
         return *Find(ctx, value);
     }
-    static JSValueRef To(JSContextRef ctx, const T& value) {
+    static JSValueRef To(JSContextRef ctx, const T& value)
+        requires(!IsByReference<T>)
+    {
         script::ScriptEnv* env = script::ScriptEnv::Of(ctx);
         if (!env) return JSValueMakeUndefined(ctx);
         if constexpr (IsEngineObject<T>) {
@@ -105,9 +154,11 @@ struct NativeConvert {
 template <class T>
 inline constexpr bool IsExposed = std::is_base_of_v<NativeConvert<T>, script::Convert<T>>;
 
-inline bool IsNullish(JSContextRef ctx, JSValueRef value) {
-    return JSValueIsNull(ctx, value) || JSValueIsUndefined(ctx, value);
-}
+// Set by the generated conversions header for each class that crosses as an opaque object.
+template <class T>
+inline constexpr bool IsOpaque = false;
+
+using script::IsNullish;
 
 }  // namespace bindings
 
@@ -124,8 +175,54 @@ struct Convert<std::shared_ptr<T>> {
         return bindings::NativeConvert<T>::Share(ctx, value);
     }
     static JSValueRef To(JSContextRef ctx, const std::shared_ptr<T>& object) {
+        if constexpr (bindings::IsByReference<T>) {
+            if (!object) return JSValueMakeNull(ctx);
+            return bindings::WrapByReference<T>(ctx, {object, {}, object.get()});
+        } else {
+            ScriptEnv* env = ScriptEnv::Of(ctx);
+            return env ? env->Wrap(object) : JSValueMakeUndefined(ctx);
+        }
+    }
+};
+
+}  // namespace script
+
+namespace bindings {
+
+// A part of an engine object that a member of it answers by reference (a by-reference type).
+template <class T, class Owner>
+JSValueRef AnswerPart(JSContextRef ctx, T& part, Owner& owner) {
+    if constexpr (IsByReference<std::remove_const_t<T>>) {
+        using Part = std::remove_const_t<T>;
+        return WrapByReference<Part>(ctx, {nullptr, owner.weak_from_this(), const_cast<Part*>(&part)});
+    } else {
+        return script::Convert<std::remove_const_t<T>>::To(ctx, part);
+    }
+}
+
+}  // namespace bindings
+
+namespace script {
+
+// Opaque native objects, const or not; null stands for none.
+template <class T>
+    requires bindings::IsOpaque<std::remove_const_t<T>>
+struct Convert<std::shared_ptr<T>> {
+    using Class = std::remove_const_t<T>;
+    static bool Fits(JSContextRef ctx, JSValueRef value) {
+        if (bindings::IsNullish(ctx, value)) return true;
+        const NativeHandle handle = bindings::HandleOfValue(ctx, value);
+        return handle && handle.tag == TypeTagOf<Class>();
+    }
+    static std::shared_ptr<T> From(JSContextRef ctx, JSValueRef value) {
+        if (bindings::IsNullish(ctx, value)) return nullptr;
+        std::shared_ptr<void> object = ObjectTable::Instance().Share(bindings::HandleOfValue(ctx, value));
+        if (!object) throw bindings::ReleasedObjectError();
+        return std::static_pointer_cast<Class>(std::move(object));
+    }
+    static JSValueRef To(JSContextRef ctx, const std::shared_ptr<T>& object) {
         ScriptEnv* env = ScriptEnv::Of(ctx);
-        return env ? env->Wrap(object) : JSValueMakeUndefined(ctx);
+        return env ? env->Wrap(TypeTagOf<Class>(), std::const_pointer_cast<Class>(object)) : JSValueMakeUndefined(ctx);
     }
 };
 

@@ -3,13 +3,19 @@
 // parameter declared as P: Fits(ctx, value) tells whether the script value has P's kind, the
 // constructor reads it, Get() hands it to the call. A non-const lvalue reference is an out or
 // ref parameter: the script passes a reference object `{ value: ... }`, whose value is read
-// before the call and written back by WriteBack() after it.
+// before the call and written back by WriteBack() after it; a by-reference type (NativeValues.h)
+// is the object itself.
 
 #include "startup/bindings/NativeValues.h"
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace bindings {
 
@@ -22,6 +28,38 @@ template <>
 struct Stored<std::string_view> {
     using type = std::string;
 };
+template <>
+struct Stored<std::u16string_view> {
+    using type = std::u16string;
+};
+// The script passes an array; WithList makes the list for the call.
+template <class T>
+struct Stored<std::initializer_list<T>> {
+    using type = std::vector<T>;
+};
+
+inline constexpr std::size_t kMaxListItems = 32;
+
+template <std::size_t N, class T, class Call>
+decltype(auto) CallWithItems(const std::vector<T>& items, Call& call) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
+        return call({items[I]...});
+    }(std::make_index_sequence<N>{});
+}
+
+// Calls `call` with an initializer list of the items; more than kMaxListItems are refused.
+template <class T, class Call>
+decltype(auto) WithList(const std::vector<T>& items, Call&& call) {
+    using Result = decltype(call(std::initializer_list<T>{}));
+    using Entry = Result (*)(const std::vector<T>&, std::remove_reference_t<Call>&);
+    static constexpr auto entries = []<std::size_t... N>(std::index_sequence<N...>) {
+        return std::array<Entry, sizeof...(N)>{&CallWithItems<N, T, std::remove_reference_t<Call>>...};
+    }(std::make_index_sequence<kMaxListItems + 1>{});
+    if (items.size() > kMaxListItems) {
+        throw BindingError("a list argument takes at most " + std::to_string(kMaxListItems) + " items");
+    }
+    return entries[items.size()](items, call);
+}
 
 template <class P>
 class Param {
@@ -30,6 +68,7 @@ public:
     using Value = typename Stored<T>::type;
     // Exposed objects taken by reference are used in place; everything else is a copy.
     static constexpr bool kInPlace = std::is_reference_v<P> && IsExposed<Value> && !BlittableCopy<Value>::enabled;
+    static_assert(kInPlace || !IsByReference<Value>, "a by-reference type is taken by reference only");
 
     static bool Fits(JSContextRef ctx, JSValueRef value) { return script::Convert<Value>::Fits(ctx, value); }
 
@@ -58,7 +97,7 @@ private:
 JSStringRef ValueName();
 
 template <class T>
-    requires(!std::is_const_v<T> && !IsEngineObject<T>)
+    requires(!std::is_const_v<T> && !IsEngineObject<T> && !IsByReference<T>)
 class Param<T&> {
 public:
     static bool Fits(JSContextRef ctx, JSValueRef value) {
@@ -98,7 +137,7 @@ public:
                 return;
             }
         }
-        if constexpr (IsEngineObject<T>) {
+        if constexpr (IsEngineObject<T> || IsByReference<T>) {
             keepAlive_ = NativeConvert<T>::Share(ctx, self);
             object_ = keepAlive_.get();
         } else {
@@ -118,7 +157,7 @@ private:
     JSObjectRef self_;
     T* object_ = nullptr;
     [[no_unique_address]] std::conditional_t<BlittableCopy<T>::enabled, T, Empty> copy_{};
-    [[no_unique_address]] std::conditional_t<IsEngineObject<T>, std::shared_ptr<T>, Empty> keepAlive_{};
+    [[no_unique_address]] std::conditional_t<IsEngineObject<T> || IsByReference<T>, std::shared_ptr<T>, Empty> keepAlive_{};
 };
 
 template <class R>

@@ -21,4 +21,14 @@ bool RegisterBinding(script::ScriptEnv& env, const std::string& path, const Regi
     return env.RegisterClass(classSpec);
 }
 
+// A class that crosses without members (an opaque native object, or an engine object type that
+// is not exposed): its instances are table entries of its tag, at `path` for its type object.
+template <class T>
+bool RegisterOpaque(script::ScriptEnv& env, const std::string& path) {
+    script::NativeClassSpec classSpec;
+    classSpec.path = path;
+    classSpec.tag = script::TypeTagOf<T>();
+    return env.RegisterClass(classSpec);
+}
+
 }  // namespace bindings

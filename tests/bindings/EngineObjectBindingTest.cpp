@@ -80,4 +80,27 @@ TEST_F(EngineObjectBinding, ComponentsReachTheirOwnAndTheirBaseMembers) {
     EXPECT_NE(ErrorOf("p.maxTimeOffset").find("was destroyed"), std::string::npos);
 }
 
+TEST_F(EngineObjectBinding, ComponentsFoundAndAddedByTheirExposedType) {
+    auto data = wheel->AddComponent<Ridgefell::PersistentData>();
+    data->ParentStateName = "Ride";
+    env.Eval("var R = native.Ridgefell; var wheel = go.transform.Find('Wheel').sceneObject;", "test");
+    ExpectTexts({
+        {"wheel.GetComponent(R.PersistentData).ParentStateName", "Ride"},
+        {"String(go.GetComponent(R.PersistentData))", "null"},
+        {"go.GetComponentInChildren(R.PersistentData).sceneObject.name", "Wheel"},
+        {"wheel.GetComponentInParent(E.Component).sceneObject.name", "Wheel"},
+        {"String(go.GetComponentsInChildren(R.PersistentData, true).length)", "1"},
+        {"var added = go.AddComponent(R.PersistentData); added.ParentStateName = 'Shop'; added.sceneObject.name",
+         "Rider"},
+        {"String(go.GetComponents(R.PersistentData).length)", "1"},
+    });
+    ASSERT_TRUE(rider->GetComponent<Ridgefell::PersistentData>());
+    EXPECT_EQ(rider->GetComponent<Ridgefell::PersistentData>()->ParentStateName, "Shop");
+    // A type that is no component, an abstract one, and a value that is no type.
+    for (const char* code : {"go.GetComponent(E.Vector3)", "go.AddComponent(E.Component)", "go.GetComponent('PersistentData')",
+                             "go.GetComponent()", "go.GetComponentInChildren(R.PersistentData, 'yes')"}) {
+        EXPECT_EQ(ErrorOf(code).rfind("invalid arguments to ", 0), 0u) << code;
+    }
+}
+
 }  // namespace

@@ -47,6 +47,36 @@ TEST_F(ObservableBinding, ChangeEventClassesAreNestedInTheirProperty) {
         {"var e = new R.IntObservableProperty.IntValueChangeEvent(); e.AddListener(v => 0); String(e.listenerCount)",
          "1"},
         {"e.RemoveAllListeners(); String(e.listenerCount)", "0"},
+        {"var got = []; e.AddListener(v => got.push(v)); e.Invoke(3); e.Invoke(4); got.join()", "3,4"},
+    });
+    EXPECT_EQ(ErrorOf("e.Invoke()"), "invalid arguments to Invoke");
+    EXPECT_EQ(ErrorOf("e.Invoke('3')"), "invalid arguments to Invoke");
+}
+
+TEST_F(ObservableBinding, ScriptsConstructPropertiesWithUpToThreeArguments) {
+    ExpectTexts({
+        {"var lives = new R.IntObservableProperty(3, 'lives', true); lives.Value() + ',' + lives.Name", "3,lives"},
+        {"String(R.IntObservableProperty.IsRegistered('lives'))", "true"},
+        {"String(new R.IntObservableProperty(2, 'local').Value()) + R.IntObservableProperty.IsRegistered('local')",
+         "2false"},
+        {"var none = new R.FloatObservableProperty(); none.Value() + ',' + JSON.stringify(none.Name)", "0,\"\""},
+        {"String(new R.Vector3ObservableProperty(V3.one).Value().y)", "1"},
+        {"var saved = new R.IntPersistentProperty('saved', 8); String(saved.Value())", "8"},
+    });
+    EXPECT_EQ(Ridgefell::IntObservableProperty::GetValue("lives"), 3);
+    EXPECT_EQ(ErrorOf("new R.IntObservableProperty('three')"), "invalid arguments to IntObservableProperty");
+}
+
+TEST_F(ObservableBinding, EngineValuePropertiesAnswerTheirComparer) {
+    ExpectTexts({
+        {"var cmp = new R.Vector3ObservableProperty().equalityComparer;"
+         "String(cmp.Equals(new V3(1, 2, 3), new V3(1, 2, 3))) + String(cmp.Equals(V3.one, V3.zero))",
+         "truefalse"},
+        {"String(cmp.GetHashCode(V3.one) === cmp.GetHashCode(new V3(1, 1, 1)))", "true"},
+        {"var nan = new V3(NaN, 0, 0); String(cmp.Equals(nan, nan))", "true"},  // unlike ===
+        {"var b = new native.engine.Bounds(V3.zero, V3.one); var bc = new R.BoundsObservableProperty().equalityComparer;"
+         "String(bc.Equals(b, b))",
+         "true"},
     });
 }
 

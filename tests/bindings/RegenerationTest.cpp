@@ -1,11 +1,13 @@
 // The generator run on a small exposed type, then again after the type changed: the binding
-// follows the declarations, nothing of the old one survives.
+// follows the declarations, nothing of the old one survives. Members without a script form
+// fail the generation unless the kept list names them.
 
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,8 +26,9 @@ protected:
     int Generate() {
         const char* source = std::getenv("RIDGEFELL_SOURCE_DIR");
         const std::string root = source ? source : ".";
+        if (!std::filesystem::exists(folder.File("kept.txt"))) Write("kept.txt", "");
         const std::string command = "/usr/bin/python3 " + root + "/tools/bindgen/bindgen.py --list " +
-                                    folder.File("types.txt") + " --repo " + folder.path().string() + " --out " +
+                                    folder.File("types.txt") + " --kept " + folder.File("kept.txt") + " --repo " + folder.path().string() + " --out " +
                                     folder.File("out") + " --depfile " + folder.File("out.d");
         return std::system(command.c_str());
     }
@@ -89,6 +92,48 @@ TEST_F(Regeneration, AliasOfATemplateSpecializationGetsTheTemplatesMembers) {
     EXPECT_NE(binding.find("G_first"), std::string::npos);
     EXPECT_EQ(binding.find("F_Count"), std::string::npos);
     EXPECT_NE(Read("out/BindingRegistry.h").find("GetIntBoxBindingInfo"), std::string::npos);
+}
+
+TEST_F(Regeneration, MemberWithoutScriptFormFailsUnlessTheKeptListNamesIt) {
+    Write("types.txt", "Demo::Gauge Demo.Gauge Gauge.h\n");
+    Write("Gauge.h",
+          "namespace Demo { struct Gauge {\n"
+          "  static void Take(void* raw);\n"
+          "  static int Read(int channel, volatile int* spare = nullptr);\n"
+          "  bool operator==(const Gauge&) const;\n"
+          "  Gauge(const Gauge&) = default;\n"
+          "  Gauge() = default;\n"
+          "}; }\n");
+    EXPECT_NE(Generate(), 0);
+    const std::string report = Read("out/left_out_members.txt");
+    EXPECT_NE(report.find("Demo::Gauge::Take(void *) | parameter 'raw' (void *) has no script form | NOT KEPT"),
+              std::string::npos) << report;
+    EXPECT_NE(report.find("Demo::Gauge::Read(int, volatile int *) | parameter 'spare' (volatile int *) has no script "
+                          "form; called without it and the parameters after it | NOT KEPT"),
+              std::string::npos) << report;
+    EXPECT_NE(report.find("Demo::Gauge::operator==(const Demo::Gauge &) | operator | NOT KEPT"), std::string::npos);
+    EXPECT_EQ(report.find("Gauge(const Demo::Gauge &)"), std::string::npos) << "copies are how values cross";
+
+    Write("kept.txt",
+          "# comment\n"
+          "*::operator* | no operator overloading in scripts\n"
+          "Demo::Gauge::Take(void *) | raw memory\n"
+          "Demo::Gauge::Read(int, volatile int *) | the spare slot is for native callers\n");
+    ASSERT_EQ(Generate(), 0);
+    EXPECT_NE(Read("out/left_out_members.txt").find("Demo::Gauge::Take(void *) | parameter 'raw' (void *) has no "
+                                                    "script form | kept: raw memory"),
+              std::string::npos);
+    EXPECT_NE(Read("out/Demo_GaugeBinding.cpp").find("F_Read"), std::string::npos);
+
+    // A kept line that names nothing left out is stale, and a line without reason is refused.
+    Write("kept.txt",
+          "*::operator* | no operator overloading in scripts\n"
+          "Demo::Gauge::Take(void *) | raw memory\n"
+          "Demo::Gauge::Read(int, volatile int *) | the spare slot is for native callers\n"
+          "Demo::Gauge::Gone() | removed long ago\n");
+    EXPECT_NE(Generate(), 0);
+    Write("kept.txt", "Demo::Gauge::Take(void *)\n");
+    EXPECT_NE(Generate(), 0);
 }
 
 TEST_F(Regeneration, ListedTypeMissingFromItsHeaderFailsTheBuild) {

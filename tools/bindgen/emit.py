@@ -34,14 +34,19 @@ def quote(text):
     return '"%s"' % text
 
 
-def candidate(lines, indent, method, count, call_of, after_call=(), answer="bindings::Answer(ctx, result)"):
+def candidate(lines, indent, method, count, call_of, after_call=(), answer="bindings::Answer(ctx, result)",
+              args="argv"):
     params = method.params[:count]
-    fits = " && ".join("bindings::Param<%s>::Fits(ctx, argv[%d])" % (p.spelling, i) for i, p in enumerate(params))
+    fits = " && ".join("bindings::Param<%s>::Fits(ctx, %s[%d])" % (p.spelling, args, i) for i, p in enumerate(params))
     pad = " " * indent
     lines.append(pad + ("if (%s) {" % fits if fits else "{"))
     for i, p in enumerate(params):
-        lines.append(pad + "    bindings::Param<%s> a%d(ctx, argv[%d]);" % (p.spelling, i, i))
-    call = call_of(", ".join("a%d.Get()" % i for i in range(count)))
+        lines.append(pad + "    bindings::Param<%s> a%d(ctx, %s[%d]);" % (p.spelling, i, args, i))
+    # An initializer list exists only in a call: its items are handed on from inside WithList.
+    lists = [i for i, p in enumerate(params) if is_initializer_list(p.spelling)]
+    call = call_of(", ".join(("l%d" if i in lists else "a%d.Get()") % i for i in range(count)))
+    for i in reversed(lists):
+        call = "bindings::WithList(a%d.Get(), [&](%s l%d) { return %s; })" % (i, params[i].spelling, i, call)
     after = list(after_call) + ["a%d.WriteBack(ctx);" % i for i, p in enumerate(params) if p.ref]
     if method.result:
         lines.append(pad + "    auto&& result = %s;" % call)
@@ -53,6 +58,10 @@ def candidate(lines, indent, method, count, call_of, after_call=(), answer="bind
     lines.append(pad + "}")
 
 
+def is_initializer_list(spelling):
+    return spelling.startswith("std::initializer_list<")
+
+
 def by_count(overloads):
     counts = {}
     for method in overloads:
@@ -61,12 +70,56 @@ def by_count(overloads):
     return sorted(counts.items())
 
 
+def concept_name(name, is_static):
+    return "Takes_%s%s" % (name, "_static" if is_static else "")
+
+
+def type_argument_concept(model, method):
+    """Which types a member template serves: those for which its call compiles."""
+    q = qualified(model)
+    params = ["%s a%d" % (p.spelling, i) for i, p in enumerate(method.params)]
+    args = ", ".join("a%d" % i for i in range(len(method.params)))
+    if method.is_static:
+        call = "%s::template %s<T>(%s)" % (q, method.name, args)
+    else:
+        params.insert(0, "%s%s& target" % ("const " if method.is_const else "", q))
+        call = "target.template %s<T>(%s)" % (method.name, args)
+    return ["template <class T>",
+            "concept %s = requires(%s) { %s; };" % (concept_name(method.name, method.is_static), ", ".join(params), call)]
+
+
+def type_argument_body(model, method, lines):
+    """A member template's call: the first script argument names the type, the others are its
+    arguments."""
+    lines += ["            if (argc >= 1) {",
+              "                [[maybe_unused]] const JSValueRef* rest = argv + 1;",
+              "                JSValueRef answer = bindings::WithTypeArgument(StaticWrap::ExposedTypes{}, ctx, argv[0], "
+              "[&]<class T>(std::type_identity<T>) -> JSValueRef {",
+              "                    if constexpr (%s<T>) {" % concept_name(method.name, method.is_static)]
+    for n in range(method.min_args, method.max_args + 1):
+        if method.is_static:
+            call_of = lambda args: "%s::template %s<T>(%s)" % (qualified(model), method.name, args)
+        else:
+            call_of = lambda args: "target.Get().template %s<T>(%s)" % (method.name, args)
+        lines.append("                        if (argc == %d) {" % (n + 1))
+        body = []
+        candidate(body, 28, method, n, call_of, () if method.is_const or method.is_static else ("target.WriteBack(ctx);",),
+                  args="rest")
+        lines += body
+        lines.append("                        }")
+    lines += ["                    }", "                    return nullptr;", "                });",
+              "                if (answer) return answer;", "            }"]
+
+
 def method_callback(model, name, is_static, overloads):
     prefix = "F_" if is_static else "M_"
     lines = ["    static JSValueRef %s%s(%s) {" % (prefix, name, CALL_ARGS),
              "        return bindings::Call(ctx, exception, [&]() -> JSValueRef {"]
     if not is_static:
         lines.append("            bindings::Self<%s> target(ctx, self, %s);" % (qualified(model), quote(name)))
+    if overloads[0].type_argument:
+        type_argument_body(model, overloads[0], lines)
+        overloads = []
     for count, methods in by_count(overloads):
         lines.append("            if (argc == %d) {" % count)
         for m in methods:
@@ -75,7 +128,8 @@ def method_callback(model, name, is_static, overloads):
                 candidate(lines, 16, m, count, call_of)
             else:
                 call_of = lambda args, m=m: "target.Get().%s(%s)" % (m.name, args)
-                candidate(lines, 16, m, count, call_of, () if m.is_const else ("target.WriteBack(ctx);",))
+                answer = "bindings::AnswerPart(ctx, result, target.Get())" if m.part_result else "bindings::Answer(ctx, result)"
+                candidate(lines, 16, m, count, call_of, () if m.is_const else ("target.WriteBack(ctx);",), answer=answer)
         lines.append("            }")
     lines += ["            return bindings::InvalidArguments(ctx, %s, exception);" % quote(name),
               "        });", "    }"]
@@ -92,7 +146,8 @@ def constructor_callback(model):
         lines.append("            if (argc == %d) {" % count)
         for m in methods:
             body = []
-            make = lambda args: "std::make_shared<%s>(%s)" % (q, args)
+            make = (lambda args: "%s::Create(%s)" % (q, args)) if m.factory else \
+                (lambda args: "std::make_shared<%s>(%s)" % (q, args))
             ctor = copy.copy(m)
             ctor.result = model.cxx
             candidate(body, 16, ctor, count, make, answer="result")
@@ -115,7 +170,9 @@ def property_callbacks(model, prop):
                   % prop.name,
                   "        return bindings::GetMember<%s>(ctx, self, %s, exception, [&](%s& target) {"
                   % (q, quote(prop.name), q),
-                  "            return bindings::Answer(ctx, target.%s);" % prop.getter, "        });", "    }"]
+                  "            return %s;" % (("bindings::AnswerPart(ctx, target.%s, target)" if prop.part
+                                          else "bindings::Answer(ctx, target.%s)") % prop.getter),
+                  "        });", "    }"]
     if not prop.setter:
         return lines
     if prop.setter == "=":
@@ -161,7 +218,14 @@ def type_source(model):
     cls = binding_class(model)
     lines = [HEAD, '#include "StaticWrap/BindingRegistry.h"', '#include "StaticWrap/ExposedConversions.h"',
              '#include "startup/bindings/Dispatch.h"', "", "#include <memory>", "#include <type_traits>", "",
-             "namespace StaticWrap {", "", "struct %s {" % cls]
+             "namespace StaticWrap {", ""]
+    templates = [m for m in model.methods if m.type_argument]
+    if templates:
+        lines += ["namespace {", ""]
+        for m in templates:
+            lines += type_argument_concept(model, m) + [""]
+        lines += ["}  // namespace", ""]
+    lines += ["struct %s {" % cls]
     if model.constructors:
         lines += constructor_callback(model)
     for (name, is_static), overloads in method_groups(model):
@@ -201,23 +265,33 @@ def registry_header(models):
     return "\n".join(lines)
 
 
-def registry_source(models):
+def registry_source(models, opaque):
     lines = [HEAD, '#include "StaticWrap/BindingRegistry.h"', "", '#include "StaticWrap/ExposedConversions.h"',
              '#include "startup/bindings/RegisterBinding.h"', "", "namespace StaticWrap {", "",
              "void BindingRegistry::AddRegisterInfoGetters(script::ScriptEnv& env) {"]
     for m in sorted(models, key=lambda m: m.path.count(".")):
         lines.append("    bindings::RegisterBinding<%s>(env, %s, %s());" % (qualified(m), quote(m.path), builder(m)))
+    for o in opaque:
+        lines.append("    bindings::RegisterOpaque<%s>(env, %s);" % (qualified(o), quote(o.path)))
     lines += ["}", "", "void BindingRegistry::InstallCreationHook() {",
               "    script::ScriptEnv::SetCreationHook(&BindingRegistry::AddRegisterInfoGetters);", "}", "",
               "}  // namespace StaticWrap", ""]
     return "\n".join(lines)
 
 
-def conversions_header(models, headers):
-    lines = [HEAD, "#pragma once", "", '#include "startup/bindings/NativeValues.h"', ""]
+def conversions_header(models, opaque, headers):
+    lines = [HEAD, "#pragma once", "", '#include "startup/bindings/NativeValues.h"',
+             '#include "startup/bindings/TypeArgument.h"', ""]
     lines += ['#include "%s"' % h for h in headers]
-    lines += ["", "namespace script {", ""]
+    lines += ["", "namespace bindings {", ""]
+    lines += ["template <>\ninline constexpr bool IsByReference<%s> = true;" % qualified(m) for m in models if m.by_reference]
+    lines += ["template <>\ninline constexpr bool IsOpaque<%s> = true;" % qualified(o) for o in opaque if not o.engine_object]
+    lines += ["", "}  // namespace bindings", "", "namespace script {", ""]
     lines += ["template <>\nstruct Convert<%s> : bindings::NativeConvert<%s> {};" % (qualified(m), qualified(m))
               for m in models]
-    lines += ["", "}  // namespace script", ""]
+    lines += ["", "}  // namespace script", "", "namespace StaticWrap {", "",
+              "// The types that a member template's type argument may name.",
+              "using ExposedTypes = bindings::TypeList<%s>;" % ", ".join(
+                  [qualified(m) for m in models] + [qualified(o) for o in opaque if o.engine_object]),
+              "", "}  // namespace StaticWrap", ""]
     return "\n".join(lines)

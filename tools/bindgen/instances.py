@@ -8,6 +8,8 @@ probes are appended to the parsed source; a probe that does not compile leaves i
 without a script form.
 """
 
+import re
+
 import clang.cindex as ci
 
 K = ci.CursorKind
@@ -23,6 +25,10 @@ def pattern_of(cursor):
         return None
     template = ci.conf.lib.clang_getSpecializedCursorTemplate(cursor)
     return template if template is not None and template.kind == K.CLASS_TEMPLATE else None
+
+
+def is_pack(parameter):
+    return "..." in [t.spelling for t in parameter.get_tokens()]
 
 
 def namespaces(cursor):
@@ -60,7 +66,9 @@ class Specialization:
         # The template's own name with its parameters is the specialization itself.
         self.own_name = "%s<%s>" % (pattern.spelling, ", ".join(p.spelling for p in params))
         self.type_params = [(p.spelling, argument_types[i]) for i, p in enumerate(params)
-                            if p.kind == K.TEMPLATE_TYPE_PARAMETER and i < len(argument_types)]
+                            if p.kind == K.TEMPLATE_TYPE_PARAMETER and i < len(argument_types) and not is_pack(p)]
+        # A parameter pack (the last parameter) stands for the remaining arguments.
+        self.pack = next(((p.spelling, argument_types[i:]) for i, p in enumerate(params) if is_pack(p)), None)
         self.spellings = member_types(pattern)
 
     def in_probe(self, spelling):
@@ -70,11 +78,24 @@ class Specialization:
         qualified = "::".join(namespaces(self.pattern) + [bare])
         return spelling.replace(self.own_name, bare).replace(qualified + "::", bare + "::")
 
+    def expand(self, spelling):
+        """The types of a pack expansion ("const Args &..."), one per argument; None for any
+        other spelling."""
+        if not self.pack or not spelling.endswith("..."):
+            return None
+        name, arguments = self.pack
+        pattern = re.compile(r"\b%s\b" % re.escape(name))
+        return [pattern.sub(a, spelling[:-3]) for a in arguments]
+
     def source(self):
         lines = ["struct %s : ::%s {" % (self.name, self.spelling)]
         lines += ["    using %s = %s;" % (name, arg) for name, arg in self.type_params]
         for i, spelling in enumerate(self.spellings):
-            lines.append("    using t%d = %s;" % (i, self.in_probe(spelling)))
+            expansion = self.expand(spelling)
+            if expansion is None:
+                lines.append("    using t%d = %s;" % (i, self.in_probe(spelling)))
+            else:
+                lines += ["    using t%d_%d = %s;" % (i, k, self.in_probe(e)) for k, e in enumerate(expansion)]
         lines.append("};")
         opened = namespaces(self.pattern)
         return "".join("namespace %s { " % n for n in opened) + "\n".join(lines) + " }" * len(opened) + "\n"
@@ -118,8 +139,14 @@ class Instances:
                         if alias.kind == K.TYPE_ALIAS_DECL and alias.spelling.startswith("t") \
                                 and alias.location.line not in failed:
                             t = alias.underlying_typedef_type
-                            if t.kind != ci.TypeKind.INVALID:
-                                types[probe.spellings[int(alias.spelling[1:])]] = t
+                            if t.kind == ci.TypeKind.INVALID:
+                                continue
+                            index, _, part = alias.spelling[1:].partition("_")
+                            spelling = probe.spellings[int(index)]
+                            if part:  # one type of a pack expansion, in order
+                                types.setdefault(spelling, []).append(t)
+                            else:
+                                types[spelling] = t
 
         walk(tu.cursor)
 

@@ -16,6 +16,7 @@ A member whose types have no script form is left out; so are trailing defaulted 
 from the first one without a script form on.
 """
 
+import copy
 import os
 import sys
 
@@ -29,7 +30,10 @@ LIBCLANG = "/usr/lib/llvm-14/lib/libclang.so.1"
 K = ci.CursorKind
 T = ci.TypeKind
 
-NUMBERS = {T.BOOL, T.INT, T.UINT, T.FLOAT, T.DOUBLE, T.LONG, T.ULONG}
+# bool, the integer widths (char16_t is a one-unit text) and the floating types.
+NUMBERS = {T.BOOL, T.CHAR_S, T.SCHAR, T.CHAR_U, T.UCHAR, T.CHAR16, T.SHORT, T.USHORT, T.INT, T.UINT,
+           T.LONG, T.ULONG, T.LONGLONG, T.ULONGLONG, T.FLOAT, T.DOUBLE}
+TEXT_UNITS = {T.CHAR_S, T.CHAR16}
 
 
 class Param:
@@ -49,6 +53,9 @@ class Method:
         self.params = params
         self.min_args = min_args
         self.max_args = max_args
+        self.type_argument = False  # a member template called with an exposed type as first argument
+        self.part_result = False    # answers a by-reference part of its engine object
+        self.factory = False        # a constructor that calls the class's static Create
 
 
 class Property:
@@ -59,6 +66,33 @@ class Property:
         self.field = field        # data member (else accessor functions)
         self.getter = getter      # expression text or None
         self.setter = setter      # C++ name of the setter function, "=" for a data member, or None
+        self.part = False         # the getter answers a by-reference part of its engine object
+
+
+ABSTRACT = "abstract class: scripts receive instances of its derived types"
+SCENE_MADE = "engine object: the scenes create it (AddComponent, SceneObject.Create)"
+# Reasons that the binding convention itself gives; the kept list need not repeat them.
+RULED = (ABSTRACT, SCENE_MADE)
+
+
+class LeftOut:
+    """The members of one exposed type that have no script form (or lose trailing defaulted
+    parameters), by "<declaring class>::<declaration>", with the reason."""
+
+    def __init__(self):
+        self.entries = {}
+
+    def of(self, owner):
+        return Noter(self, owner.type.get_canonical().spelling)
+
+
+class Noter:
+    def __init__(self, left_out, owner):
+        self.left_out = left_out
+        self.owner = owner
+
+    def note(self, cursor, reason):
+        self.left_out.entries["%s::%s" % (self.owner, cursor.displayname)] = reason
 
 
 class TypeModel:
@@ -68,6 +102,20 @@ class TypeModel:
         self.constructors = []
         self.methods = []         # in declaration order
         self.properties = []
+        self.left_out = LeftOut()
+
+
+class OpaqueModel:
+    """A class that crosses without members: its canonical spelling, a script path made of its
+    namespaces and name (a specialization's arguments joined into the name), its header."""
+
+    def __init__(self, spelling, decl, repo, engine_object):
+        self.cxx = spelling
+        self.engine_object = engine_object
+        scope = qualified(decl).split("::")[:-1]
+        own = spelling.split("::", len(scope))[-1] if scope else spelling
+        self.path = ".".join(scope + ["".join(c if c.isalnum() else "_" for c in own).strip("_")])
+        self.header = os.path.relpath(os.path.realpath(decl.location.file.name), os.path.realpath(repo))
 
 
 def parse(headers, repo, extra_args=(), probes=""):
@@ -130,6 +178,11 @@ class Types:
     def __init__(self, exposed, engine_objects):
         self.exposed = exposed
         self.engine_objects = engine_objects
+        # Classes that cross without being exposed, by canonical spelling: the declaration of
+        # each; shared ones (std::shared_ptr) and engine objects (engine::Handle).
+        self.opaque = {}
+        self.opaque_engine_objects = {}
+        self.owner_is_engine_object = False  # of the type being read
 
     def spelling(self, t):
         return t.get_canonical().spelling
@@ -141,6 +194,14 @@ class Types:
     def exposed_name(t):
         """What the exposed and engine-object sets hold: the canonical spelling of the class."""
         return t.get_canonical().get_declaration().type.get_canonical().spelling
+
+    def is_by_reference(self, t):
+        """An exposed type that cannot be copied: it crosses only as itself (by reference or
+        shared), never by value."""
+        c = t.get_canonical()
+        name = self.exposed_name(c)
+        return c.kind == T.RECORD and name in self.exposed and name not in self.engine_objects \
+            and not copyable(c.get_declaration())
 
     def is_engine_object(self, t):
         c = t.get_canonical()
@@ -155,26 +216,53 @@ class Types:
             pointee = c.get_pointee()
             if self.is_engine_object(pointee):
                 return True
-            return not inward and pointee.kind == T.VOID and pointee.is_const_qualified()
+            # Opaque senders and text constants go out only.
+            return not inward and pointee.kind in (T.VOID, T.CHAR_S) and pointee.is_const_qualified()
         if c.kind != T.RECORD:
             return False
         if self.exposed_name(c) in self.exposed:
-            return by_ref or self.exposed_name(c) not in self.engine_objects
+            return by_ref or (self.exposed_name(c) not in self.engine_objects and not self.is_by_reference(c))
         name = self.record_name(c)
         args = [c.get_template_argument_type(i) for i in range(c.get_num_template_arguments())]
         if name in ("std::basic_string", "std::__cxx11::basic_string", "std::basic_string_view"):
-            return args and args[0].get_canonical().kind == T.CHAR_S
-        if name == "std::vector":
-            return bool(args) and self.value_ok(args[0], inward)
+            return bool(args) and args[0].get_canonical().kind in TEXT_UNITS
+        if name in ("std::vector", "std::optional"):
+            return bool(args) and self.item_ok(args[0], inward)
+        if name == "std::pair":
+            return len(args) == 2 and all(self.item_ok(a, inward) for a in args)
+        if name == "std::initializer_list":
+            return inward and bool(args) and self.item_ok(args[0], inward)
         if name == "std::shared_ptr":
-            return bool(args) and self.exposed_name(args[0]) in self.exposed
+            return bool(args) and (self.exposed_name(args[0]) in self.exposed or self.note_opaque(args[0]))
         if name == "engine::Handle":
-            return bool(args) and self.is_engine_object(args[0])
+            return bool(args) and (self.is_engine_object(args[0]) or self.note_opaque_engine_object(args[0]))
         if name == "std::function" and args and args[0].kind == T.FUNCTIONPROTO:
             proto = args[0]
             result_ok = proto.get_result().kind == T.VOID or self.value_ok(proto.get_result(), not inward)
             return result_ok and all(self.param_ok(a, not inward) for a in proto.argument_types())
         return False
+
+    def note_opaque(self, t):
+        """A class of the system or the platform held by a shared pointer crosses as an opaque
+        native object (without members) when it is not exposed."""
+        decl = t.get_canonical().get_declaration()
+        if decl.kind not in (K.CLASS_DECL, K.STRUCT_DECL) or qualified(decl).startswith("std::"):
+            return False
+        self.opaque[self.exposed_name(t)] = decl
+        return True
+
+    def note_opaque_engine_object(self, t):
+        """An engine object type that is not exposed crosses as a weak reference without members."""
+        decl = t.get_canonical().get_declaration()
+        if decl.kind not in (K.CLASS_DECL, K.STRUCT_DECL) or not decl.is_definition() \
+                or not derives_from(decl, "engine::Object"):
+            return False
+        self.opaque_engine_objects[self.exposed_name(t)] = decl
+        return True
+
+    def item_ok(self, t, inward):
+        """An item of a container: held by value, so never a view."""
+        return self.value_ok(t, inward) and self.record_name(t.get_canonical()) != "std::basic_string_view"
 
     def param_ok(self, t, inward=True):
         c = t.get_canonical()
@@ -198,11 +286,44 @@ class Types:
         """An out or ref parameter; an engine object taken by reference is just the object."""
         c = t.get_canonical()
         return (c.kind == T.LVALUEREFERENCE and not c.get_pointee().is_const_qualified()
-                and not self.is_engine_object(c.get_pointee()))
+                and not self.is_engine_object(c.get_pointee()) and not self.is_by_reference(c.get_pointee()))
+
+
+def copyable(decl, depth=0):
+    """Whether the class can be copied, as far as its declarations show: no deleted or hidden
+    copy constructor, no unique_ptr member, and bases and class members that can be copied."""
+    if depth > 4:
+        return True
+    pattern = inst.pattern_of(decl)
+    for c in (pattern if pattern is not None else decl).get_children():
+        if c.kind == K.CONSTRUCTOR and c.is_copy_constructor() \
+                and (is_deleted(c) or c.access_specifier != ci.AccessSpecifier.PUBLIC):
+            return False
+        if c.kind in (K.FIELD_DECL, K.CXX_BASE_SPECIFIER) and not copyable_type(c.type, depth):
+            return False
+    return True
+
+
+def copyable_type(t, depth):
+    """A standard container copies when its elements do."""
+    t = t.get_canonical()
+    if t.kind != T.RECORD:
+        return True
+    decl = t.get_declaration()
+    name = qualified(decl)
+    if name in ("std::unique_ptr", "std::mutex", "std::thread", "std::atomic"):
+        return False
+    if name.startswith("std::"):
+        return all(copyable_type(t.get_template_argument_type(i), depth + 1)
+                   for i in range(max(t.get_num_template_arguments(), 0)))
+    return copyable(decl, depth + 1)
 
 
 def has_default(param_cursor):
-    return any(tok.spelling == "=" for tok in param_cursor.get_tokens())
+    # The default is the parameter's expression child; tokens serve where libclang lists none
+    # (a declaration written by a macro has the macro call's tokens, so the child decides there).
+    return any(c.kind.is_expression() for c in param_cursor.get_children()) \
+        or any(tok.spelling == "=" for tok in param_cursor.get_tokens())
 
 
 def is_deleted(cursor):
@@ -210,32 +331,100 @@ def is_deleted(cursor):
     return any(a == "=" and b == "delete" for a, b in zip(tokens, tokens[1:]))
 
 
+def is_writable_static(cursor, t):
+    return not t.is_const_qualified() and not any(tok.spelling == "constexpr" for tok in cursor.get_tokens())
+
+
 def same(t):
     return t
 
 
-def read_method(cursor, types, resolve=same):
-    """`resolve` turns the written types of a template's member into the specialization's."""
+def written(t, fallback):
+    return t.spelling if t is not None and not isinstance(t, list) else fallback.spelling
+
+
+def read_method(cursor, types, left_out, resolve=same):
+    """`resolve` turns the written types of a template's member into the specialization's.
+    What has no script form is noted in `left_out` (a whole member, or its trailing defaulted
+    parameters)."""
     params = []
-    for arg in cursor.get_arguments():
+    args = list(cursor.get_arguments())
+    read = 0
+    for arg in args:
         t = resolve(arg.type)
-        if t is None or not types.param_ok(t):
+        expansion = t if isinstance(t, list) else [t]
+        if any(e is None or not types.param_ok(e) for e in expansion):
             break
-        params.append(Param(arg.spelling, types.spelling(t), types.is_ref(t), has_default(arg)))
-    total = len(list(cursor.get_arguments()))
-    if len(params) < total and not has_default(list(cursor.get_arguments())[len(params)]):
-        return None
+        for k, e in enumerate(expansion):
+            name = "%s%d" % (arg.spelling, k) if isinstance(t, list) else arg.spelling
+            params.append(Param(name, types.spelling(e), types.is_ref(e), has_default(arg)))
+        read += 1
+    if read < len(args):
+        missing = args[read]
+        why = "parameter '%s' (%s) has no script form" % (missing.spelling, written(resolve(missing.type), missing.type))
+        if not has_default(missing):
+            left_out.note(cursor, why)
+            return None
+        left_out.note(cursor, why + "; called without it and the parameters after it")
     required = sum(1 for p in params if not p.has_default)
     is_ctor = cursor.kind == K.CONSTRUCTOR
     result = None
+    part = False
     if not is_ctor:
         rt = resolve(cursor.result_type)
         if rt is None or not types.result_ok(rt):
+            left_out.note(cursor, "result (%s) has no script form" % written(rt, cursor.result_type))
+            return None
+        c = rt.get_canonical()
+        part = c.kind == T.LVALUEREFERENCE and types.is_by_reference(c.get_pointee())
+        if part and (cursor.is_static_method() or not types.owner_is_engine_object):
+            left_out.note(cursor, "result (%s) is a part of an object that scripts cannot follow"
+                          % written(rt, cursor.result_type))
             return None
         if rt.get_canonical().kind != T.VOID:
             result = types.spelling(rt)
-    return Method(cursor.spelling, cursor.is_static_method(), cursor.is_const_method(), result, params,
-                  required, len(params))
+    method = Method(cursor.spelling, cursor.is_static_method(), cursor.is_const_method(), result, params,
+                    required, len(params))
+    method.part_result = part
+    return method
+
+
+def read_template(cursor, types, left_out):
+    """A member template whose first template parameter is a type takes that type as its first
+    script argument (an exposed type's type object); any further template parameter must be a
+    pack that the call leaves empty. Only a constrained template (a requires-clause says which
+    types it serves) gets a script form; its parameters must not depend on the type argument."""
+    template_params = [c for c in cursor.get_children() if c.kind in inst.PARAMETERS]
+    head = []
+    for tok in cursor.get_tokens():
+        if tok.spelling in ("{", ";"):
+            break
+        head.append(tok.spelling)
+    packs = [p for p in template_params[1:] if "..." in [t.spelling for t in p.get_tokens()]]
+    if not template_params or template_params[0].kind != K.TEMPLATE_TYPE_PARAMETER \
+            or len(packs) != len(template_params) - 1:
+        left_out.note(cursor, "member template whose type argument a script cannot name")
+        return None
+    if "requires" not in head:
+        left_out.note(cursor, "member template without a requires-clause: the types it serves are not declared")
+        return None
+    names = {p.spelling for p in template_params}
+    params = []
+    for arg in [c for c in cursor.get_children() if c.kind == K.PARM_DECL]:
+        words = set(tok.spelling for tok in arg.get_tokens())
+        if words & {p.spelling for p in packs}:
+            continue  # the pack, left empty
+        if words & names or not types.param_ok(arg.type):
+            left_out.note(cursor, "parameter '%s' (%s) has no script form" % (arg.spelling, arg.type.spelling))
+            return None
+        params.append(Param(arg.spelling, types.spelling(arg.type), types.is_ref(arg.type), has_default(arg)))
+    required = sum(1 for p in params if not p.has_default)
+    result = None if cursor.result_type.spelling == "void" else "auto"
+    method = Method(cursor.spelling, cursor.is_static_method(), cursor.is_const_method(), result, params,
+                    required, len(params))
+    method.type_argument = True
+    method.note = lambda reason: left_out.note(cursor, reason)
+    return method
 
 
 def children_of(cursor, instances):
@@ -257,14 +446,15 @@ def public_bases(cursor, instances):
 
 
 def class_members(cursor, instances):
-    """Public members of the class and of its public bases that it does not hide, each with its resolver."""
+    """Public members of the class and of its public bases that it does not hide, each with its
+    resolver and the class that declares it."""
     children, resolve = children_of(cursor, instances)
-    own = [(c, resolve) for c in children if c.access_specifier == ci.AccessSpecifier.PUBLIC]
+    own = [(c, resolve, cursor) for c in children if c.access_specifier == ci.AccessSpecifier.PUBLIC]
     # As in C++, a name declared in the class hides the bases' members of that name, whatever its access.
     names = {c.spelling for c in children if c.kind != K.CXX_BASE_SPECIFIER}
     members = list(own)
     for decl in public_bases(cursor, instances):
-        members += [(m, r) for m, r in class_members(decl, instances) if m.spelling not in names
+        members += [(m, r, o) for m, r, o in class_members(decl, instances) if m.spelling not in names
                     and m.kind != K.CONSTRUCTOR]
     return members
 
@@ -280,7 +470,9 @@ def note_specializations(cursors, instances):
 
 
 def derives_from(cursor, base_name):
-    for base in cursor.get_children():
+    # A specialization's bases are its template's (libclang lists no members of a specialization).
+    pattern = inst.pattern_of(cursor)
+    for base in (pattern if pattern is not None else cursor).get_children():
         if base.kind == K.CXX_BASE_SPECIFIER:
             decl = base.type.get_canonical().get_declaration()
             if qualified(decl) == base_name or derives_from(decl, base_name):
@@ -307,39 +499,63 @@ def read_type(cxx, path, cursor, types, instances):
     # A specialization's constructors are its template's; a declared one of any access removes
     # the implicit default constructor.
     declared_ctor = specialization or any(c.kind == K.CONSTRUCTOR for c in cursor.get_children())
-    for m, resolve in class_members(cursor, instances):
+    scene_made = cursor.is_abstract_record() or cxx in types.engine_objects
+    types.owner_is_engine_object = cxx in types.engine_objects
+    for m, resolve, owner in class_members(cursor, instances):
+        left_out = model.left_out.of(owner)
         t = resolve(m.type) if m.kind in (K.FIELD_DECL, K.VAR_DECL) else None
         if m.kind == K.CONSTRUCTOR:
             if m.is_copy_constructor() or m.is_move_constructor() or is_deleted(m):
                 continue
-            ctor = read_method(m, types, resolve)
+            if scene_made:
+                left_out.note(m, ABSTRACT if cursor.is_abstract_record() else SCENE_MADE)
+                continue
+            ctor = read_method(m, types, left_out, resolve)
             if ctor:
                 model.constructors.append(ctor)
-        elif m.kind == K.CXX_METHOD and not m.spelling.startswith("operator") and not is_deleted(m):
-            method = read_method(m, types, resolve)
-            if method:
-                methods.append(method)
-        elif m.kind == K.FIELD_DECL and t is not None and types.value_ok(t, True):
-            writable = not t.is_const_qualified()
-            model.properties.append(Property(m.spelling, False, types.spelling(t), True, m.spelling,
+        elif m.kind in (K.CXX_METHOD, K.FUNCTION_TEMPLATE, K.CONVERSION_FUNCTION) and not is_deleted(m):
+            if m.spelling.startswith("operator"):
+                left_out.note(m, "operator")
+            elif m.kind == K.FUNCTION_TEMPLATE:
+                method = read_template(m, types, left_out)
+                if method:
+                    methods.append(method)
+            else:
+                method = read_method(m, types, left_out, resolve)
+                if method:
+                    methods.append(method)
+        elif m.kind in (K.FIELD_DECL, K.VAR_DECL):
+            writable = t is not None and (not t.is_const_qualified() if m.kind == K.FIELD_DECL
+                                          else is_writable_static(m, t))
+            if t is None or not types.value_ok(t, writable):
+                left_out.note(m, "type (%s) has no script form" % written(t, m.type))
+                continue
+            is_static = m.kind == K.VAR_DECL
+            model.properties.append(Property(m.spelling, is_static, types.spelling(t), True, m.spelling,
                                              "=" if writable else None))
-        elif m.kind == K.VAR_DECL and t is not None and types.value_ok(t, True):
-            writable = not t.is_const_qualified() and not any(
-                tok.spelling == "constexpr" for tok in m.get_tokens())
-            model.properties.append(Property(m.spelling, True, types.spelling(t), True, m.spelling,
-                                             "=" if writable else None))
-    if not declared_ctor and not cursor.is_abstract_record():
+    if not declared_ctor and not scene_made:
         model.constructors.append(Method(cursor.spelling, False, False, None, [], 0, 0))
-    if cursor.is_abstract_record() or cxx in types.engine_objects:
-        model.constructors = []
+    # A class made only by its static Create (its constructors take a passkey) is constructed
+    # from scripts through Create.
+    own_shared = "std::shared_ptr<%s>" % cursor.type.get_canonical().spelling
+    if not model.constructors and not scene_made:
+        for m in methods:
+            if m.is_static and m.name == "Create" and m.result == own_shared:
+                factory = copy.copy(m)
+                factory.factory = True
+                model.constructors.append(factory)
 
+    plain = {(m.name, m.is_static) for m in methods if not m.type_argument}
+    for m in [m for m in methods if m.type_argument and (m.name, m.is_static) in plain]:
+        m.note("member template that shares its name with plain overloads")
+        methods.remove(m)
     by_name = {}
     for m in methods:
         by_name.setdefault((m.name, m.is_static), []).append(m)
     used_setters = set()
     for m in methods:
         group = by_name[(m.name, m.is_static)]
-        if m.name[:1].islower() and m.max_args == 0 and m.result and len(group) == 1:
+        if m.name[:1].islower() and m.max_args == 0 and m.result and len(group) == 1 and not m.type_argument:
             setter_name = "Set" + m.name[0].upper() + m.name[1:]
             setters = by_name.get((setter_name, m.is_static), [])
             setter = None
@@ -348,6 +564,7 @@ def read_type(cxx, path, cursor, types, instances):
                 setter = setter_name
                 used_setters.add((setter_name, m.is_static))
             model.properties.append(Property(m.name, m.is_static, m.result, False, m.name + "()", setter))
+            model.properties[-1].part = m.part_result
     property_names = {(p.name, p.is_static) for p in model.properties if not p.field}
     model.methods = [m for m in methods if (m.name, m.is_static) not in property_names
                      and (m.name, m.is_static) not in used_setters]
@@ -368,6 +585,11 @@ def read_models(entries, repo, extra_args=()):
         if not note_specializations(list(classes.values()), instances):
             break
     types = Types({c.type.get_canonical().spelling for c in classes.values()},
-                  {c.type.get_canonical().spelling for c in classes.values() if derives_from(c, "engine::Object")})
+                  {c.type.get_canonical().spelling for c in classes.values()
+                   if qualified(c) == "engine::Object" or derives_from(c, "engine::Object")})
     models = [read_type(cxx, path, classes[cxx], types, instances) for cxx, path, _ in entries]
-    return models, included_files(tu)
+    for m, (cxx, _, _) in zip(models, entries):
+        m.by_reference = types.is_by_reference(classes[cxx].type)
+    opaque = [OpaqueModel(spelling, decl, repo, False) for spelling, decl in sorted(types.opaque.items())]
+    opaque += [OpaqueModel(spelling, decl, repo, True) for spelling, decl in sorted(types.opaque_engine_objects.items())]
+    return models, opaque, included_files(tu)
