@@ -71,7 +71,11 @@ void ProcedureLaunch::OnEnter(framework::ProcedureMachine& owner) {
 void ProcedureLaunch::OnUpdate(framework::ProcedureMachine& owner, float elapseSeconds, float realElapseSeconds) {
     ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
     const bool editorResourceMode = GameEntry::Base() && GameEntry::Base()->EditorResourceMode();
-    ChangeState(owner, editorResourceMode ? kLaunchTsEnvProcedure : kUnzipBaseFileProcedure);
+    const std::string& next = editorResourceMode ? kLaunchTsEnvProcedure : kUnzipBaseFileProcedure;
+    // A start-up that cannot hand over never reaches the scripts: the run has failed.
+    if (!owner.HasState(next))
+        engine::Application::Fail("the start-up cannot go on: procedure '" + next + "' does not exist");
+    ChangeState(owner, next);
 }
 
 void ProcedureLaunch::OnDestroy(framework::ProcedureMachine& owner) {

@@ -6,6 +6,7 @@
 #include "StaticWrap/BindingRegistry.h"
 #include "app/GameRun.h"
 #include "persistence/prefs/VoPrefs.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/EngineReset.h"
 #include "platform/engine/Log.h"
 #include "platform/script/ScriptEnv.h"
@@ -33,11 +34,17 @@ protected:
     app::AppOptions options;
 };
 
+// The procedures after the launch are not built yet: the start-up cannot go on, and the run ends
+// as failed at once, whatever the frame count.
 TEST_F(GameRunTest, TheSampleLaunchSceneRunsTheLaunchProcedureAndHandsOver) {
-    EXPECT_EQ(app::RunGame(options), 0);
+    options.frames = 0;
+    EXPECT_EQ(app::RunGame(options), 1);
+    EXPECT_EQ(engine::Application::FailureReason(),
+              "the start-up cannot go on: procedure 'Ridgefell::ProcedureUnzipBaseFile' does not exist");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "---------------- ProcedureLaunch ................"));
-    // The cloud save's scene-loaded lines (launch and park scenes), the banner and the hand-over.
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 4u)
+    // The cloud save's scene-loaded lines (launch and park scenes), the banner, the refused
+    // hand-over and the failed run.
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 5u)
         << ::testing::PrintToString(log.Messages(engine::LogLevel::Error));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "OnSceneLoaded ..........................................Launch"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Ridgefell::ProcedureUnzipBaseFile'"));
