@@ -35,9 +35,9 @@ protected:
 };
 
 // The procedures after the launch are not built yet: the start-up cannot go on, and the run ends
-// as failed at once, whatever the frame count.
+// as failed at once, long before its frame count (bounded, so that a regression cannot hang).
 TEST_F(GameRunTest, TheSampleLaunchSceneRunsTheLaunchProcedureAndHandsOver) {
-    options.frames = 0;
+    options.frames = 600;
     EXPECT_EQ(app::RunGame(options), 1);
     EXPECT_EQ(engine::Application::FailureReason(),
               "the start-up cannot go on: procedure 'Ridgefell::ProcedureUnzipBaseFile' does not exist");
@@ -49,6 +49,7 @@ TEST_F(GameRunTest, TheSampleLaunchSceneRunsTheLaunchProcedureAndHandsOver) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "OnSceneLoaded ..........................................Launch"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Ridgefell::ProcedureUnzipBaseFile'"));
     EXPECT_TRUE(std::filesystem::exists(folder.File("persistent/savefile_version.txt")));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ridgefell: ran 2 frames"));
 }
 
 TEST_F(GameRunTest, EditorResourceModeRunsTheSampleScriptsUntilTheyAskToQuit) {
