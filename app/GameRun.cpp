@@ -34,8 +34,6 @@ int RunGame(const AppOptions& options) {
 
     const auto scene = framework::SceneFile::Load(kLaunchScene);
     if (!scene) return 1;
-    // The park beside the launch scene, before the first frame, so that the scripts find it.
-    const auto park = framework::SceneFile::Load(kParkScene, engine::LoadSceneMode::Additive);
     if (options.editorResourceMode)
         if (const auto base = framework::GetFrameworkComponent<framework::BaseComponent>())
             base->SetEditorResourceMode(true);
@@ -48,8 +46,9 @@ int RunGame(const AppOptions& options) {
         Ridgefell::AnalyticsMessageQueue::Instance().SendNext();
         ++frame;
     }
-    if (park) engine::SceneManager::UnloadScene(park);
-    engine::SceneManager::UnloadScene(scene);
+    // The scenes the scripts loaded (the park) first, the launch scene last.
+    while (engine::SceneManager::sceneCount() > 0)
+        engine::SceneManager::UnloadScene(engine::SceneManager::GetSceneAt(engine::SceneManager::sceneCount() - 1));
     engine::SettingsStore::CloseShared();
     engine::Log::Info("ridgefell: ran " + std::to_string(frame) + " frames");
     if (engine::Application::Failed()) {

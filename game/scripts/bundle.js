@@ -139,25 +139,37 @@ ApplicationEvent.AddListener_OnUpdate(onFrame);
 ApplicationEvent.AddListener_OnApplicationFocus(onFocus);
 ApplicationEvent.AddListener_OnDisposeTsEnv(onTeardown);
 
+// The park scene, loaded beside the launch scene through the scene loader; what needs its
+// objects starts once it is there (whenParkLoaded).
+const PARK_SCENE = 'Assets/Scenes/Park.scene';
+const parkLoaded = [];
+const whenParkLoaded = (start) => parkLoaded.push(start);
+if (native.Ridgefell.GameEntry.Scene) {
+    native.Ridgefell.SceneLoader.LoadScene(PARK_SCENE, (scene) => {
+        console.info(`loaders: scene ${scene} loaded`);
+        for (const start of parkLoaded) start();
+    }, null, (scene, message) => console.error(`loaders: scene ${scene} failed: ${message}`));
+}
+
 // Staff walk: the park's staff member walks to the bench through the native navigation and,
 // once there, back to its post (Server.Move); the finished walks are counted in VoPrefs.
 const STAFF_WALKS_KEY = 'park.staffWalks';
-const staffWalk = (() => {
+const staffWalk = { state: 'no staff', server: null };
+whenParkLoaded(() => {
     const { NavMove, Server } = native.Ridgefell;
     const { SceneObject } = native.engine;
-    const walk = { state: 'no staff', server: null };
+    const walk = staffWalk;
     const staff = SceneObject.Find('Staff');
     const bench = SceneObject.Find('Points/Bench');
     walk.server = staff && bench ? Server.Of(staff) : null;
-    if (!walk.server) return walk;
+    if (!walk.server) return;
     walk.state = 'to the bench';
     const target = NavMove.GetAreaPosition(bench.transform.position);
     walk.server.navMove.SetDestination(target, null, () => {
         walk.state = 'back to the post';
         walk.server.Move();
     }, 0.1);
-    return walk;
-})();
+});
 
 function onStaffFrame() {
     if (staffWalk.state !== 'back to the post' || staffWalk.server.navMove.m_Agent.enabled) return;
@@ -179,5 +191,35 @@ function readLastCloudUpload() {
     });
 }
 readLastCloudUpload();
+
+// Panels, assets and texts: the park's info panel opens through the panel loader with its
+// title in the player's language, and closes a few frames later; a configuration asset is
+// loaded by its path and handed back.
+const PANEL_GROUP = 'Default';
+const PANEL_CLOSE_AFTER_FRAMES = 30;
+function showParkInfo() {
+    const { AssetUtility, GameEntry, LocalizationRead, ResourceLoader } = native.Ridgefell;
+    const panelLoader = GameEntry.UIFormLoader;
+    if (!panelLoader || !GameEntry.UI) return;
+    GameEntry.UI.AddUIGroup(PANEL_GROUP, 0);
+    panelLoader.OpenPanel(AssetUtility.GetPanelAsset('ParkInfo'), PANEL_GROUP, false, 'bundle', (panel) => {
+        console.info(`loaders: panel ParkInfo open: ${LocalizationRead.GetText('ParkInfo_Title')} ` +
+            `(${LocalizationRead.GetLanguage()})`);
+        let frames = 0;
+        panel.onUpdate = () => {
+            frames += 1;
+            if (frames !== PANEL_CLOSE_AFTER_FRAMES) return;
+            panel.onUpdate = null;
+            panelLoader.ClosePanel(panel);
+            console.info('loaders: panel ParkInfo closed');
+        };
+    });
+    const config = AssetUtility.GetConfigAsset('DefaultDictionary', false);
+    ResourceLoader.LoadAsset(config, 'TextAsset', (name, asset) => {
+        console.info(`loaders: asset ${name} loaded`);
+        ResourceLoader.UnloadAsset(asset);
+    }, (name, message) => console.error(`loaders: asset ${name} failed: ${message}`));
+}
+showParkInfo();
 
 module.exports = { Keys, QUIT_AFTER_FRAMES };

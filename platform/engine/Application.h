@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/SystemLanguage.h"
+
 namespace engine {
 
 struct ApplicationInfo {
@@ -16,6 +18,8 @@ struct ApplicationInfo {
     std::string version = "1.0.0";
     std::string platform = "Android";
     bool isEditor = false;
+    engine::SystemLanguage systemLanguage = engine::SystemLanguage::English;  // the device's language
+    std::string regionCode = "US";  // two-letter ISO code of the device's current region
 };
 
 class Application {
@@ -32,6 +36,8 @@ public:
     static const std::string& version() { return Info().version; }
     static const std::string& platform() { return Info().platform; }
     static bool isEditor() { return Info().isEditor; }
+    static SystemLanguage systemLanguage() { return Info().systemLanguage; }
+    static const std::string& regionCode() { return Info().regionCode; }
 
     // Async-signal-safe.
     static void Quit();

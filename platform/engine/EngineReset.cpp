@@ -1,5 +1,6 @@
 #include "platform/engine/EngineReset.h"
 
+#include "platform/engine/AndroidBridge.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/Input.h"
@@ -29,6 +30,7 @@ void ResetEngine() {
     LayerMask::ResetLayers();
     Screen::Reset();
     Input::Reset();
+    AndroidBridge::Reset();
     Application::ClearQuitRequest();
     Application::ClearRestartRequest();
 }

@@ -3,9 +3,12 @@
 #include "persistence/scene/PersistenceSceneTypes.h"
 #include "platform/framework/procedure/ProcedureRegistry.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
+#include "presentation/scene/PresentationSceneTypes.h"
 #include "services/scene/ServicesSceneTypes.h"
 #include "startup/entry/GameEntry.h"
 #include "startup/launch/Launcher.h"
+#include "startup/loaders/TsDestroyHook.h"
+#include "startup/loaders/TsPanel.h"
 #include "startup/procedures/ProcedureEmpty.h"
 #include "startup/procedures/ProcedureLaunch.h"
 #include "startup/scripthost/ProcedureLaunchTsEnv.h"
@@ -16,12 +19,15 @@ void RegisterLaunchTypes() {
     framework::RegisterFrameworkSceneTypes();
     RegisterPersistenceSceneTypes();
     RegisterServicesSceneTypes();
+    RegisterPresentationSceneTypes();
 
     using framework::SceneTypeRegistry;
     SceneTypeRegistry::Register<GameEntry>();
     SceneTypeRegistry::Register<BuiltinDataComponent>();
     SceneTypeRegistry::Register<ApplicationEventComponent>();
     SceneTypeRegistry::Register<PanelLoader>();
+    SceneTypeRegistry::Register<TsPanel>();
+    SceneTypeRegistry::Register<TsDestroyHook>();
     SceneTypeRegistry::Register<Demo1::Runtime::Launcher>();
 
     framework::ProcedureRegistry::Register<ProcedureLaunch>();

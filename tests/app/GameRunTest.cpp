@@ -42,9 +42,9 @@ TEST_F(GameRunTest, TheSampleLaunchSceneRunsTheLaunchProcedureAndHandsOver) {
     EXPECT_EQ(engine::Application::FailureReason(),
               "the start-up cannot go on: procedure 'Ridgefell::ProcedureUnzipBaseFile' does not exist");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "---------------- ProcedureLaunch ................"));
-    // The cloud save's scene-loaded lines (launch and park scenes), the banner, the refused
-    // hand-over and the failed run.
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 5u)
+    // The cloud save's scene-loaded line (the launch scene: the scripts that load the park do
+    // not start), the banner, the refused hand-over and the failed run.
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 4u)
         << ::testing::PrintToString(log.Messages(engine::LogLevel::Error));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "OnSceneLoaded ..........................................Launch"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Ridgefell::ProcedureUnzipBaseFile'"));

@@ -1,6 +1,7 @@
 #pragma once
-// The framework's localisation component: a dictionary of texts by key. A dictionary is a JSON
-// object whose members are the keys and whose string values are the texts.
+// The framework's localisation component: a dictionary of texts by key, and the current
+// language by its name ("English" until set). A dictionary is a JSON object whose members are
+// the keys and whose string values are the texts.
 
 #include <string>
 #include <string_view>
@@ -18,7 +19,11 @@ public:
     // The text of the key; empty when the key is unknown.
     std::string GetString(const std::string& key) const;
 
+    const std::string& Language() const { return language_; }
+    void SetLanguage(std::string language) { language_ = std::move(language); }
+
 private:
+    std::string language_ = "English";
     std::unordered_map<std::string, std::string> dictionary_;
 };
 

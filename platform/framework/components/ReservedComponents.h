@@ -16,7 +16,6 @@ class FileSystemComponent : public FrameworkComponent {};
 class FsmComponent : public FrameworkComponent {};
 class NetworkComponent : public FrameworkComponent {};
 class ObjectPoolComponent : public FrameworkComponent {};
-class SceneComponent : public FrameworkComponent {};
 class SoundComponent : public FrameworkComponent {};
 
 }  // namespace framework

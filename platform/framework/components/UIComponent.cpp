@@ -1,6 +1,7 @@
 #include "platform/framework/components/UIComponent.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 
 namespace framework {
 
@@ -10,6 +11,6 @@ UIManager& UIComponent::Manager() {
     return *manager_;
 }
 
-void UIComponent::Update() { Manager().Update(); }
+void UIComponent::Update() { Manager().Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime()); }
 
 }  // namespace framework

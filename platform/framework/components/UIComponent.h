@@ -1,6 +1,7 @@
 #pragma once
 // The framework's UI component: the scene's face of the UI manager (ui/UIManager.h), which it
-// moves on once per frame (closed forms are recycled then). Its groups' objects are made under
+// moves on once per frame (closed forms are recycled, open ones updated with the frame's scaled
+// and unscaled time). Its groups' objects are made under
 // its own object.
 
 #include <memory>
@@ -16,11 +17,19 @@ namespace framework {
 
 class UIComponent : public FrameworkComponent {
 public:
-    bool AddUIGroup(const std::string& uiGroupName) { return Manager().AddUIGroup(uiGroupName); }
+    bool AddUIGroup(const std::string& uiGroupName, int depth = 0) { return Manager().AddUIGroup(uiGroupName, depth); }
+    bool SetUIGroupDepth(const std::string& uiGroupName, int depth) {
+        return Manager().SetUIGroupDepth(uiGroupName, depth);
+    }
     bool HasUIGroup(const std::string& uiGroupName) { return Manager().HasUIGroup(uiGroupName); }
 
     int OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName, UserData userData = {}) {
         return Manager().OpenUIForm(uiFormAssetName, uiGroupName, std::move(userData));
+    }
+    // With the asset load's priority and whether the forms below it in its group pause.
+    int OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName, int priority,
+                   bool pauseCoveredUIForm, UserData userData = {}) {
+        return Manager().OpenUIForm(uiFormAssetName, uiGroupName, priority, pauseCoveredUIForm, std::move(userData));
     }
     bool IsLoadingUIForm(int serialId) { return Manager().IsLoadingUIForm(serialId); }
     bool HasUIForm(int serialId) { return Manager().HasUIForm(serialId); }

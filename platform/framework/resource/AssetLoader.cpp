@@ -1,5 +1,7 @@
 #include "platform/framework/resource/AssetLoader.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/framework/FrameworkLog.h"
@@ -29,8 +31,10 @@ const char* LoadResourceStatusName(LoadResourceStatus status) {
 }
 
 void AssetLoader::LoadAsset(const std::string& assetName, const std::string& assetType, LoadAssetCallbacks callbacks,
-                            UserData userData) {
-    queue_.push_back({assetName, assetType, std::move(callbacks), std::move(userData), Clock::now()});
+                            UserData userData, int priority) {
+    const auto after = std::find_if(queue_.begin(), queue_.end(),
+                                    [priority](const Request& queued) { return queued.priority < priority; });
+    queue_.insert(after, {assetName, assetType, std::move(callbacks), std::move(userData), Clock::now(), priority});
 }
 
 void AssetLoader::Update() {

@@ -33,9 +33,10 @@ class AssetLoader {
 public:
     explicit AssetLoader(AssetLoaderHost& host) : host_(host) {}
 
-    // An empty type accepts an asset of any type.
+    // An empty type accepts an asset of any type. Loads of a higher priority run first; equal
+    // priorities run in request order.
     void LoadAsset(const std::string& assetName, const std::string& assetType, LoadAssetCallbacks callbacks,
-                   UserData userData);
+                   UserData userData, int priority = 0);
     // The asset or null, each failure logged with its own text.
     Asset LoadAssetNow(const std::string& assetName, const std::string& assetType);
     // Hands one load of the asset back; the last one releases it and its dependencies.
@@ -55,6 +56,7 @@ private:
         LoadAssetCallbacks callbacks;
         UserData userData;
         std::chrono::steady_clock::time_point requested;
+        int priority = 0;
     };
     struct Outcome {
         Asset asset;

@@ -56,9 +56,10 @@ public:
     bool IsResourceReady(const std::string& resourceName) const { return manager_->IsResourceReady(resourceName); }
     bool IsAssetReady(const std::string& assetPath) const { return manager_->IsAssetReady(assetPath); }
 
+    // Loads of a higher priority run first; equal priorities in request order.
     void LoadAsset(const std::string& assetName, const std::string& assetType, LoadAssetCallbacks callbacks,
-                   UserData userData = {}) {
-        manager_->LoadAsset(assetName, assetType, std::move(callbacks), std::move(userData));
+                   UserData userData = {}, int priority = 0) {
+        manager_->LoadAsset(assetName, assetType, std::move(callbacks), std::move(userData), priority);
     }
     // Synchronous: only names under "Assets/"; null, logged, for any other or a failed load.
     Asset LoadAsset(const std::string& assetName, const std::string& assetType) {

@@ -89,9 +89,10 @@ public:
     bool IsResourceReady(const std::string& resourceName) const;
     bool IsAssetReady(const std::string& assetPath) const;
 
+    // Loads of a higher priority run first.
     void LoadAsset(const std::string& assetName, const std::string& assetType, LoadAssetCallbacks callbacks,
-                   UserData userData) {
-        loader_.LoadAsset(assetName, assetType, std::move(callbacks), std::move(userData));
+                   UserData userData, int priority = 0) {
+        loader_.LoadAsset(assetName, assetType, std::move(callbacks), std::move(userData), priority);
     }
     Asset LoadAsset(const std::string& assetName, const std::string& assetType) {
         return loader_.LoadAssetNow(assetName, assetType);

@@ -4,6 +4,7 @@
 #include "platform/framework/components/LocalizationComponent.h"
 #include "platform/framework/components/ReservedComponents.h"
 #include "platform/framework/components/ResourceComponent.h"
+#include "platform/framework/components/SceneComponent.h"
 #include "platform/framework/components/UIComponent.h"
 #include "platform/framework/event/EventComponent.h"
 #include "platform/framework/procedure/ProcedureComponent.h"

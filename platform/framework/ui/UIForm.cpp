@@ -6,10 +6,14 @@
 namespace framework {
 
 void UIForm::OnInit(int serialId, const std::string& uiFormAssetName, const std::string& uiGroupName,
-                    bool isNewInstance, const UserData& userData) {
+                    bool pauseCoveredUIForm, bool isNewInstance, const UserData& userData) {
     serialId_ = serialId;
     uiFormAssetName_ = uiFormAssetName;
     uiGroupName_ = uiGroupName;
+    pauseCoveredUIForm_ = pauseCoveredUIForm;
+    depthInUIGroup_ = -1;
+    paused_ = false;
+    covered_ = false;
     if (!isNewInstance) return;
     logic_ = sceneObject().GetComponent<UIFormLogic>();
     if (!logic_) {
@@ -29,6 +33,37 @@ void UIForm::OnClose(bool isShutdown, const UserData& userData) {
 
 void UIForm::OnRecycle() {
     if (logic_) logic_->OnRecycle();
+}
+
+void UIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    if (logic_ && !paused_) logic_->OnUpdate(elapseSeconds, realElapseSeconds);
+}
+
+void UIForm::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    if (!logic_) return;
+    if (paused)
+        logic_->OnPause();
+    else
+        logic_->OnResume();
+}
+
+void UIForm::SetCovered(bool covered) {
+    if (covered_ == covered) return;
+    covered_ = covered;
+    if (!logic_) return;
+    if (covered)
+        logic_->OnCover();
+    else
+        logic_->OnReveal();
+}
+
+void UIForm::SetDepth(int uiGroupDepth, int depthInUIGroup) {
+    if (uiGroupDepth_ == uiGroupDepth && depthInUIGroup_ == depthInUIGroup) return;
+    uiGroupDepth_ = uiGroupDepth;
+    depthInUIGroup_ = depthInUIGroup;
+    if (logic_) logic_->OnDepthChanged(uiGroupDepth, depthInUIGroup);
 }
 
 }  // namespace framework

@@ -49,6 +49,17 @@ bool UIFormInstancePool::ReleaseObject(const engine::Handle<engine::SceneObject>
     return true;
 }
 
+void UIFormInstancePool::ReleaseAllUnused() {
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+        if (entry->inUse) {
+            ++entry;
+            continue;
+        }
+        engine::Destroy(entry->instance);
+        entry = Forget(entry);
+    }
+}
+
 int UIFormInstancePool::CanReleaseCount() const {
     return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.inUse; }));
 }

@@ -30,6 +30,8 @@ public:
     // Destroys an unused instance (at the end of the frame) and unloads its asset. False when
     // the instance is in use or not in the pool.
     bool ReleaseObject(const engine::Handle<engine::SceneObject>& instance);
+    // Releases every unused instance.
+    void ReleaseAllUnused();
 
     int Count() const { return static_cast<int>(entries_.size()); }
     int CanReleaseCount() const;

@@ -12,4 +12,17 @@ void UIFormLogic::OnClose(bool, const UserData&) { sceneObject().SetActive(false
 
 void UIFormLogic::OnRecycle() {}
 
+// A paused form keeps being shown; only its updates stop.
+void UIFormLogic::OnPause() {}
+
+void UIFormLogic::OnResume() {}
+
+void UIFormLogic::OnCover() {}
+
+void UIFormLogic::OnReveal() {}
+
+void UIFormLogic::OnDepthChanged(int, int) {}
+
+void UIFormLogic::OnUpdate(float, float) {}
+
 }  // namespace framework

@@ -1,6 +1,9 @@
 #pragma once
 // A UI group: a named set of open forms, the most recently opened first, whose instances live
-// under the group's own scene object.
+// under the group's own scene object, at a depth (the group's sorting order) that its forms
+// are told. After each change of its forms it refreshes them from the top: a form below one
+// that pauses covered forms is paused, every form below another is covered, and each learns
+// its place.
 
 #include <string>
 #include <vector>
@@ -13,9 +16,12 @@ namespace framework {
 
 class UIGroup {
 public:
-    UIGroup(std::string name, engine::Handle<engine::SceneObject> holder);
+    UIGroup(std::string name, int depth, engine::Handle<engine::SceneObject> holder);
 
     const std::string& Name() const { return name_; }
+    int Depth() const { return depth_; }
+    // Tells every form its new group depth.
+    void SetDepth(int depth);
     // The parent of the group's form instances; empty once destroyed with its scene.
     const engine::Handle<engine::SceneObject>& Holder() const { return holder_; }
     int UIFormCount() const { return static_cast<int>(uiForms_.size()); }
@@ -23,12 +29,17 @@ public:
     bool HasUIForm(int serialId) const { return static_cast<bool>(GetUIForm(serialId)); }
     // The open form with that serial id; empty when the group has none.
     engine::Handle<UIForm> GetUIForm(int serialId) const;
+    // The topmost form; empty when the group has none.
+    engine::Handle<UIForm> CurrentUIForm() const;
     void AddUIForm(const engine::Handle<UIForm>& uiForm);
     // False when the form is not in the group.
     bool RemoveUIForm(const engine::Handle<UIForm>& uiForm);
+    void Refresh();
+    void Update(float elapseSeconds, float realElapseSeconds);
 
 private:
     std::string name_;
+    int depth_;
     engine::Handle<engine::SceneObject> holder_;
     std::vector<engine::Handle<UIForm>> uiForms_;
 };

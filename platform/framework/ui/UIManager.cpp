@@ -5,6 +5,7 @@
 #include "platform/engine/Lifetime.h"
 #include "platform/framework/FrameworkLog.h"
 #include "platform/framework/scenefile/SceneFile.h"
+#include "platform/framework/ui/UIFormEvents.h"
 
 namespace framework {
 namespace {
@@ -19,7 +20,7 @@ UIManager::UIManager(engine::Handle<engine::SceneObject> root)
           if (const auto resource = Resource()) resource->UnloadAsset(asset);
       }) {}
 
-bool UIManager::AddUIGroup(const std::string& uiGroupName) {
+bool UIManager::AddUIGroup(const std::string& uiGroupName, int depth) {
     if (uiGroupName.empty()) {
         FrameworkLog::Error("UI group name is invalid.");
         return false;
@@ -30,8 +31,14 @@ bool UIManager::AddUIGroup(const std::string& uiGroupName) {
     }
     auto holder = engine::SceneObject::Create("UI Group - " + uiGroupName);
     if (root_) holder->transform().SetParent(&root_->transform(), false);
-    groups_.push_back(std::make_unique<UIGroup>(uiGroupName, holder));
+    groups_.push_back(std::make_unique<UIGroup>(uiGroupName, depth, holder));
     return true;
+}
+
+bool UIManager::SetUIGroupDepth(const std::string& uiGroupName, int depth) {
+    UIGroup* group = FindGroup(uiGroupName);
+    if (group) group->SetDepth(depth);
+    return group != nullptr;
 }
 
 bool UIManager::HasUIGroup(const std::string& uiGroupName) const { return GetUIGroup(uiGroupName) != nullptr; }
@@ -49,7 +56,17 @@ engine::Handle<ResourceComponent> UIManager::Resource() {
     return resource_;
 }
 
+void UIManager::Raise(std::shared_ptr<const GameEventArgs> args) {
+    if (!events_) events_ = GetFrameworkComponent<EventComponent>();
+    if (events_) events_->Fire(std::move(args));
+}
+
 int UIManager::OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName, UserData userData) {
+    return OpenUIForm(uiFormAssetName, uiGroupName, 0, false, std::move(userData));
+}
+
+int UIManager::OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName, int priority,
+                          bool pauseCoveredUIForm, UserData userData) {
     if (uiFormAssetName.empty()) {
         FrameworkLog::Error("UI form asset name is invalid.");
         return 0;
@@ -61,7 +78,8 @@ int UIManager::OpenUIForm(const std::string& uiFormAssetName, const std::string&
     }
     if (const auto instance = instancePool_.Spawn(uiFormAssetName)) {
         const int serialId = ++serial_;
-        OpenInstance(serialId, uiFormAssetName, *group, instance, false, userData);
+        OpenInstance({serialId, uiGroupName, pauseCoveredUIForm, std::move(userData)}, uiFormAssetName, *group,
+                     instance, false, 0.0f);
         return serialId;
     }
     const auto resource = Resource();
@@ -71,18 +89,20 @@ int UIManager::OpenUIForm(const std::string& uiFormAssetName, const std::string&
     }
     const int serialId = ++serial_;
     uiFormsBeingLoaded_.insert(serialId);
-    const auto request = std::make_shared<const OpenRequest>(OpenRequest{serialId, uiGroupName, std::move(userData)});
+    const auto request = std::make_shared<const OpenRequest>(
+        OpenRequest{serialId, uiGroupName, pauseCoveredUIForm, std::move(userData)});
     LoadAssetCallbacks callbacks;
     callbacks.LoadAssetSuccessCallback = [self = weak_from_this(), request](const std::string& assetName,
-                                                                            const Asset& asset, float, const UserData&) {
-        if (const auto manager = self.lock()) manager->OnLoadSuccess(assetName, asset, *request);
+                                                                            const Asset& asset, float duration,
+                                                                            const UserData&) {
+        if (const auto manager = self.lock()) manager->OnLoadSuccess(assetName, asset, duration, *request);
     };
     callbacks.LoadAssetFailureCallback = [self = weak_from_this(), request](const std::string& assetName,
                                                                             LoadResourceStatus, const std::string& message,
                                                                             const UserData&) {
         if (const auto manager = self.lock()) manager->OnLoadFailure(assetName, message, *request);
     };
-    resource->LoadAsset(uiFormAssetName, kUIFormAssetType, std::move(callbacks));
+    resource->LoadAsset(uiFormAssetName, kUIFormAssetType, std::move(callbacks), {}, priority);
     return serialId;
 }
 
@@ -100,7 +120,8 @@ bool UIManager::TakePendingLoad(int serialId) {
     return true;
 }
 
-void UIManager::OnLoadSuccess(const std::string& uiFormAssetName, const Asset& asset, const OpenRequest& request) {
+void UIManager::OnLoadSuccess(const std::string& uiFormAssetName, const Asset& asset, float duration,
+                              const OpenRequest& request) {
     const auto release = [&] {
         if (const auto resource = Resource()) resource->UnloadAsset(asset);
     };
@@ -109,32 +130,50 @@ void UIManager::OnLoadSuccess(const std::string& uiFormAssetName, const Asset& a
     const auto holder = group ? group->Holder() : engine::Handle<engine::SceneObject>();
     const auto instance = holder ? SceneFile::Instantiate(*asset, &holder->transform()) : engine::Handle<engine::SceneObject>();
     if (!instance) {
-        FrameworkLog::Error(fmt::format("Open UI form failure, asset name '{}', error message '{}'.", uiFormAssetName,
-                                        holder ? "the asset is no scene object" : "its UI group is gone"));
-        return release();
+        release();
+        return OpenFailed(uiFormAssetName, holder ? "the asset is no scene object" : "its UI group is gone", request);
     }
     instancePool_.Register(uiFormAssetName, asset, instance);
-    OpenInstance(request.serialId, uiFormAssetName, *group, instance, true, request.userData);
+    OpenInstance(request, uiFormAssetName, *group, instance, true, duration);
 }
 
 void UIManager::OnLoadFailure(const std::string& uiFormAssetName, const std::string& errorMessage,
                               const OpenRequest& request) {
-    if (!TakePendingLoad(request.serialId)) return;
-    FrameworkLog::Error(
-        fmt::format("Open UI form failure, asset name '{}', error message '{}'.", uiFormAssetName, errorMessage));
+    if (TakePendingLoad(request.serialId)) OpenFailed(uiFormAssetName, errorMessage, request);
 }
 
-void UIManager::OpenInstance(int serialId, const std::string& uiFormAssetName, UIGroup& group,
+void UIManager::OpenFailed(const std::string& uiFormAssetName, const std::string& errorMessage,
+                           const OpenRequest& request) {
+    FrameworkLog::Error(
+        fmt::format("Open UI form failure, asset name '{}', error message '{}'.", uiFormAssetName, errorMessage));
+    auto failure = std::make_shared<OpenUIFormFailureEventArgs>();
+    failure->SerialId = request.serialId;
+    failure->UIFormAssetName = uiFormAssetName;
+    failure->UIGroupName = request.uiGroupName;
+    failure->PauseCoveredUIForm = request.pauseCoveredUIForm;
+    failure->ErrorMessage = errorMessage;
+    failure->UserData = request.userData;
+    Raise(std::move(failure));
+}
+
+void UIManager::OpenInstance(const OpenRequest& request, const std::string& uiFormAssetName, UIGroup& group,
                              const engine::Handle<engine::SceneObject>& instance, bool isNewInstance,
-                             const UserData& userData) {
+                             float duration) {
     // A kept instance may come back in another group.
     if (const auto holder = group.Holder(); holder && !isNewInstance)
         instance->transform().SetParent(&holder->transform(), false);
     auto uiForm = instance->GetComponent<UIForm>();
     if (!uiForm) uiForm = instance->AddComponent<UIForm>();
-    uiForm->OnInit(serialId, uiFormAssetName, group.Name(), isNewInstance, userData);
+    uiForm->OnInit(request.serialId, uiFormAssetName, group.Name(), request.pauseCoveredUIForm, isNewInstance,
+                   request.userData);
     group.AddUIForm(uiForm);
-    uiForm->OnOpen(userData);
+    uiForm->OnOpen(request.userData);
+    group.Refresh();
+    auto success = std::make_shared<OpenUIFormSuccessEventArgs>();
+    success->UIForm = uiForm;
+    success->Duration = duration;
+    success->UserData = request.userData;
+    Raise(std::move(success));
 }
 
 void UIManager::CloseUIForm(int serialId, const UserData& userData) {
@@ -162,12 +201,29 @@ void UIManager::CloseUIForm(const engine::Handle<UIForm>& uiForm, const UserData
         return;
     }
     uiForm->OnClose(false, userData);
+    group->Refresh();
     recycleQueue_.push_back({uiForm, engine::Handle<engine::SceneObject>::From(&uiForm->sceneObject())});
+    auto complete = std::make_shared<CloseUIFormCompleteEventArgs>();
+    complete->SerialId = uiForm->SerialId();
+    complete->UIFormAssetName = uiForm->UIFormAssetName();
+    complete->UIGroupName = uiForm->UIGroupName();
+    complete->UserData = userData;
+    Raise(std::move(complete));
 }
 
 void UIManager::ReleaseUI(const engine::Handle<UIForm>& uiForm) {
     RecycleQueuedForms();
     if (uiForm) instancePool_.ReleaseObject(engine::Handle<engine::SceneObject>::From(&uiForm->sceneObject()));
+}
+
+void UIManager::Update(float elapseSeconds, float realElapseSeconds) {
+    RecycleQueuedForms();
+    for (const auto& group : groups_) group->Update(elapseSeconds, realElapseSeconds);
+}
+
+void UIManager::ReleaseAllUnused() {
+    RecycleQueuedForms();
+    instancePool_.ReleaseAllUnused();
 }
 
 void UIManager::RecycleQueuedForms() {

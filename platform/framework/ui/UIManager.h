@@ -4,7 +4,9 @@
 // later frame), unless the form-instance pool keeps an unused instance of that asset, which
 // opens at once. Closing runs the form's close step and puts the form in the recycle queue;
 // Update() recycles the queue each frame: the form's recycle step runs and its instance goes
-// back to the pool for the next open of the same asset.
+// back to the pool for the next open of the same asset; then the groups' open forms update.
+// Opens and closes are reported through the event component's UIFormEvents.h events (none
+// when the scene has no event component).
 //
 // A form asset holds one scene object (SceneFile::Instantiate) with a UIFormLogic component.
 
@@ -16,6 +18,7 @@
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/framework/event/EventComponent.h"
 #include "platform/framework/event/UserData.h"
 #include "platform/framework/resource/ResourceComponent.h"
 #include "platform/framework/ui/UIForm.h"
@@ -30,7 +33,9 @@ public:
     explicit UIManager(engine::Handle<engine::SceneObject> root);
 
     // False, logged, for an empty name or a name already in use.
-    bool AddUIGroup(const std::string& uiGroupName);
+    bool AddUIGroup(const std::string& uiGroupName, int depth = 0);
+    // False when there is no such group.
+    bool SetUIGroupDepth(const std::string& uiGroupName, int depth);
     bool HasUIGroup(const std::string& uiGroupName) const;
     // Null when there is no such group.
     const UIGroup* GetUIGroup(const std::string& uiGroupName) const;
@@ -38,6 +43,10 @@ public:
     // The new form's serial id (from 1 on); 0, logged, for an empty asset name, a group that
     // does not exist or a scene without a resource component.
     int OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName, UserData userData = {});
+    // The same with the asset load's priority (higher loads first) and whether the forms below
+    // it in its group pause while it is open.
+    int OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName, int priority,
+                   bool pauseCoveredUIForm, UserData userData = {});
     bool IsLoadingUIForm(int serialId) const;
     bool HasUIForm(int serialId) const { return static_cast<bool>(GetUIForm(serialId)); }
     // The open form with that serial id; empty when none is open.
@@ -52,8 +61,10 @@ public:
     // pool to release its instance, so that it is destroyed instead of being kept for reuse
     // (which the pool refuses for an open form).
     void ReleaseUI(const engine::Handle<UIForm>& uiForm);
+    // Recycles the whole recycle queue, then destroys every unused pooled instance.
+    void ReleaseAllUnused();
 
-    void Update() { RecycleQueuedForms(); }
+    void Update(float elapseSeconds, float realElapseSeconds);
 
     int RecycleQueueCount() const { return static_cast<int>(recycleQueue_.size()); }
     const UIFormInstancePool& InstancePool() const { return instancePool_; }
@@ -66,21 +77,26 @@ private:
     struct OpenRequest {
         int serialId;
         std::string uiGroupName;
+        bool pauseCoveredUIForm;
         UserData userData;
     };
 
     engine::Handle<ResourceComponent> Resource();
+    void Raise(std::shared_ptr<const GameEventArgs> args);
     UIGroup* FindGroup(const std::string& uiGroupName);
-    void OnLoadSuccess(const std::string& uiFormAssetName, const Asset& asset, const OpenRequest& request);
+    void OnLoadSuccess(const std::string& uiFormAssetName, const Asset& asset, float duration,
+                       const OpenRequest& request);
     void OnLoadFailure(const std::string& uiFormAssetName, const std::string& errorMessage, const OpenRequest& request);
     // False when the load was closed meanwhile; the request is no longer pending either way.
     bool TakePendingLoad(int serialId);
-    void OpenInstance(int serialId, const std::string& uiFormAssetName, UIGroup& group,
-                      const engine::Handle<engine::SceneObject>& instance, bool isNewInstance, const UserData& userData);
+    void OpenFailed(const std::string& uiFormAssetName, const std::string& errorMessage, const OpenRequest& request);
+    void OpenInstance(const OpenRequest& request, const std::string& uiFormAssetName, UIGroup& group,
+                      const engine::Handle<engine::SceneObject>& instance, bool isNewInstance, float duration);
     void RecycleQueuedForms();
 
     engine::Handle<engine::SceneObject> root_;
     engine::Handle<ResourceComponent> resource_;
+    engine::Handle<EventComponent> events_;
     std::vector<std::unique_ptr<UIGroup>> groups_;
     int serial_ = 0;
     std::unordered_set<int> uiFormsBeingLoaded_;
