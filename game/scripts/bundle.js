@@ -144,7 +144,7 @@ ApplicationEvent.AddListener_OnDisposeTsEnv(onTeardown);
 const PARK_SCENE = 'Assets/Scenes/Park.scene';
 const parkLoaded = [];
 const whenParkLoaded = (start) => parkLoaded.push(start);
-if (native.Ridgefell.GameEntry.Scene) {
+if (native.Ridgefell.GameEntry.Scene()) {
     native.Ridgefell.SceneLoader.LoadScene(PARK_SCENE, (scene) => {
         console.info(`loaders: scene ${scene} loaded`);
         for (const start of parkLoaded) start();
@@ -199,9 +199,10 @@ const PANEL_GROUP = 'Default';
 const PANEL_CLOSE_AFTER_FRAMES = 30;
 function showParkInfo() {
     const { AssetUtility, GameEntry, LocalizationRead, ResourceLoader } = native.Ridgefell;
-    const panelLoader = GameEntry.UIFormLoader;
-    if (!panelLoader || !GameEntry.UI) return;
-    GameEntry.UI.AddUIGroup(PANEL_GROUP, 0);
+    const panelLoader = GameEntry.UIFormLoader();
+    const ui = GameEntry.UI();
+    if (!panelLoader || !ui) return;
+    ui.AddUIGroup(PANEL_GROUP, 0);
     panelLoader.OpenPanel(AssetUtility.GetPanelAsset('ParkInfo'), PANEL_GROUP, false, 'bundle', (panel) => {
         console.info(`loaders: panel ParkInfo open: ${LocalizationRead.GetText('ParkInfo_Title')} ` +
             `(${LocalizationRead.GetLanguage()})`);
@@ -209,7 +210,6 @@ function showParkInfo() {
         panel.onUpdate = () => {
             frames += 1;
             if (frames !== PANEL_CLOSE_AFTER_FRAMES) return;
-            panel.onUpdate = null;
             panelLoader.ClosePanel(panel);
             console.info('loaders: panel ParkInfo closed');
         };

@@ -17,9 +17,11 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/framework/resource/LoadAssetCallbacks.h"
 #include "platform/framework/resource/ResourceRecord.h"
 #include "platform/script/ScriptValue.h"
 #include "startup/bridge/TSBridge.h"
+#include "startup/loaders/TsPanel.h"
 
 namespace StaticWrap {
 namespace {
@@ -30,6 +32,7 @@ using SceneObjectRef = engine::Handle<engine::SceneObject>;
 using TransformRef = engine::Handle<engine::Transform>;
 using RideManagerRef = engine::Handle<Ridgefell::RideManager>;
 using ResourceGroupRef = std::shared_ptr<framework::ResourceGroup>;
+using TsPanelRef = engine::Handle<Ridgefell::TsPanel>;
 
 template <class... A>
 DelegateShape Action() {
@@ -63,9 +66,12 @@ const std::vector<DelegateShape>& DelegateShapes() {
         Action<float, string>(),
         // A text handed over by reference (the cloud save's upload record).
         Action<const string&>(),
+        Action<string>(),
+        Action<string, framework::Asset>(),
         Action<string, bool>(),
         Action<string, bool, string>(),
         Action<string, float>(),
+        Action<string, string>(),
         Action<string, string, bool>(),
         Action<string, string, engine::LogLevel>(),
         Action<unsigned int>(),
@@ -77,6 +83,7 @@ const std::vector<DelegateShape>& DelegateShapes() {
         Action<SceneRef, engine::LoadSceneMode>(),
         Action<SceneRef, SceneRef>(),
         Action<TransformRef, string, float>(),
+        Action<TsPanelRef>(),
         Action<engine::Vector2>(),
         Action<engine::Vector3>(),
         Action<engine::Vector4>(),

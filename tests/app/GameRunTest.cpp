@@ -57,13 +57,18 @@ TEST_F(GameRunTest, EditorResourceModeRunsTheSampleScriptsUntilTheyAskToQuit) {
     options.editorResourceMode = true;
     options.frames = 0;
     EXPECT_EQ(app::RunGame(options), 0);
-    // The cloud save's scene-loaded lines (launch and park scenes), the two procedures' banners
-    // and the environment's teardown; no script error.
+    // The cloud save's scene-loaded lines (the launch scene, then the park scene that the scripts
+    // load), the two procedures' banners and the environment's teardown; no script error.
     const auto errors = log.Messages(engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 5u) << ::testing::PrintToString(errors);
-    EXPECT_EQ(errors[1], "OnSceneLoaded ..........................................Park");
-    EXPECT_EQ(errors[3], "---------------- ProcedureLaunchTsEnv ................");
+    EXPECT_EQ(errors[2], "---------------- ProcedureLaunchTsEnv ................");
+    EXPECT_EQ(errors[3], "OnSceneLoaded ..........................................Park");
     EXPECT_EQ(errors[4], "---------------- TS Env Destroy ................");
+    // The scripts opened and closed the park's panel and loaded and released an asset by path.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "loaders: panel ParkInfo open: Ridgefell Bike Park (EN)"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "loaders: panel ParkInfo closed"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "loaders: asset Assets/_Project_Assets/Configs/DefaultDictionary.txt loaded"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "New safe area applied to UIAdapter"));
     // The scripts asked the sample scene's (absent) local save service for the last upload.
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "WebRequest to http://127.0.0.1:8765/v1/get_info failed"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ridgefell: ran 301 frames"));

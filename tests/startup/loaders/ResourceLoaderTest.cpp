@@ -56,10 +56,9 @@ TEST_F(ResourceLoaderTest, AFailedLoadFailsEveryCallerOfThatPathOnly) {
     Load(kPark, "b");
     Load(missing, "c");
     Step();
-    ASSERT_EQ(journal.size(), 3u);
-    EXPECT_TRUE(journal[0].starts_with("a:fail:")) << journal[0];
-    EXPECT_EQ(journal[1], "b:ok:park");
-    EXPECT_TRUE(journal[2].starts_with("c:fail:")) << journal[2];
+    // The first completion of the missing path answers both of its callers.
+    const std::string failed = ":fail:Can not load asset '" + missing + "'.";
+    EXPECT_EQ(journal, (std::vector<std::string>{"a" + failed, "c" + failed, "b:ok:park"}));
 }
 
 TEST_F(ResourceLoaderTest, CompletionsOfOtherRequestersAreLeftAlone) {

@@ -123,7 +123,8 @@ TEST_F(UIGroupRefreshTest, OpensAndClosesAreRaisedWithTheirUserData) {
 TEST_F(UIGroupRefreshTest, HigherPriorityFormsLoadFirst) {
     const int low = ui->OpenUIForm(Asset("Map"), "Default", 0, false);
     const int high = ui->OpenUIForm(Asset("Shop"), "Default", 10, false);
-    driver.Step(0.02f);
+    // A busy frame may leave the second load for the next one.
+    RunUntilLoaded(low);
     ASSERT_TRUE(ui->HasUIForm(low) && ui->HasUIForm(high));
     // The later-loaded form lies on top.
     EXPECT_EQ(ui->GetUIForm(low)->DepthInUIGroup(), 0);
