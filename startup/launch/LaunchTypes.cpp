@@ -4,10 +4,15 @@
 #include "platform/framework/procedure/ProcedureRegistry.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "services/scene/ServicesSceneTypes.h"
+#include "startup/download/DownloadManager.h"
+#include "startup/download/LoadPanel.h"
 #include "startup/entry/GameEntry.h"
 #include "startup/launch/Launcher.h"
 #include "startup/procedures/ProcedureEmpty.h"
+#include "startup/procedures/ProcedureInitResources.h"
 #include "startup/procedures/ProcedureLaunch.h"
+#include "startup/procedures/ProcedureUnzipBaseFile.h"
+#include "startup/procedures/ProcedureUpdateResources.h"
 #include "startup/scripthost/ProcedureLaunchTsEnv.h"
 
 namespace Ridgefell {
@@ -23,9 +28,14 @@ void RegisterLaunchTypes() {
     SceneTypeRegistry::Register<ApplicationEventComponent>();
     SceneTypeRegistry::Register<PanelLoader>();
     SceneTypeRegistry::Register<Demo1::Runtime::Launcher>();
+    SceneTypeRegistry::Register<DownloadManager>();
+    SceneTypeRegistry::Register<LoadPanel>();
 
     framework::ProcedureRegistry::Register<ProcedureLaunch>();
     framework::ProcedureRegistry::Register<ProcedureEmpty>();
+    framework::ProcedureRegistry::Register<ProcedureUnzipBaseFile>();
+    framework::ProcedureRegistry::Register<ProcedureInitResources>();
+    framework::ProcedureRegistry::Register<ProcedureUpdateResources>();
     framework::ProcedureRegistry::Register<ProcedureLaunchTsEnv>();
 }
 
