@@ -45,6 +45,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
             options.dataFolder = arguments[++i];
         } else if (argument == "--game" && hasValue) {
             options.gameFolder = arguments[++i];
+        } else if (argument == "--remote-config" && hasValue) {
+            options.remoteConfigFile = arguments[++i];
         } else if (argument == "--editor-resource-mode") {
             options.editorResourceMode = true;
         } else {
@@ -63,6 +65,9 @@ std::string HelpText() {
            "  --game DIR   folder of the shipped scene and asset files (default ./game)\n"
            "  --editor-resource-mode\n"
            "               load assets from the project: no base archive, version check or update\n"
+           "  --remote-config FILE\n"
+           "               a JSON object of remote-configuration values (key to text) that stand for\n"
+           "               the remote-configuration service (default: none, so no update check)\n"
            "  --script-time-limit S\n"
            "               seconds one call into the scripts may take (default 5)\n"
            "  --script-heap-limit MB\n"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/QuitSignals.h"
+#include "app/RemoteConfigFile.h"
 #include "park/scene/ParkSceneTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameDriver.h"
@@ -28,6 +29,7 @@ int RunGame(const AppOptions& options) {
     constexpr std::size_t kMegabyte = 1024 * 1024;
     script::ScriptEnv::SetDefaultLimits(
         {options.scriptCallSeconds, std::min(options.scriptHeapMegabytes, SIZE_MAX / kMegabyte) * kMegabyte});
+    if (!UseRemoteConfigFile(options.remoteConfigFile)) return 1;
     Ridgefell::InstallServiceHooks();
     Ridgefell::RegisterLaunchTypes();
     Ridgefell::RegisterParkSceneTypes();

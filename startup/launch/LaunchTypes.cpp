@@ -5,12 +5,17 @@
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "presentation/scene/PresentationSceneTypes.h"
 #include "services/scene/ServicesSceneTypes.h"
+#include "startup/download/DownloadManager.h"
+#include "startup/download/LoadPanel.h"
 #include "startup/entry/GameEntry.h"
 #include "startup/launch/Launcher.h"
 #include "startup/loaders/TsDestroyHook.h"
 #include "startup/loaders/TsPanel.h"
 #include "startup/procedures/ProcedureEmpty.h"
+#include "startup/procedures/ProcedureInitResources.h"
 #include "startup/procedures/ProcedureLaunch.h"
+#include "startup/procedures/ProcedureUnzipBaseFile.h"
+#include "startup/procedures/ProcedureUpdateResources.h"
 #include "startup/scripthost/ProcedureLaunchTsEnv.h"
 
 namespace Ridgefell {
@@ -29,9 +34,14 @@ void RegisterLaunchTypes() {
     SceneTypeRegistry::Register<TsPanel>();
     SceneTypeRegistry::Register<TsDestroyHook>();
     SceneTypeRegistry::Register<Demo1::Runtime::Launcher>();
+    SceneTypeRegistry::Register<DownloadManager>();
+    SceneTypeRegistry::Register<LoadPanel>();
 
     framework::ProcedureRegistry::Register<ProcedureLaunch>();
     framework::ProcedureRegistry::Register<ProcedureEmpty>();
+    framework::ProcedureRegistry::Register<ProcedureUnzipBaseFile>();
+    framework::ProcedureRegistry::Register<ProcedureInitResources>();
+    framework::ProcedureRegistry::Register<ProcedureUpdateResources>();
     framework::ProcedureRegistry::Register<ProcedureLaunchTsEnv>();
 }
 

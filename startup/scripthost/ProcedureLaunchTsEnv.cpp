@@ -7,6 +7,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/script/ScriptEnv.h"
+#include "startup/download/DownloadManager.h"
 #include "startup/entry/GameEntry.h"
 #include "startup/scripthost/ApplicationEvent.h"
 #include "startup/scripthost/AutoStaticCodeUsing.h"
@@ -47,6 +48,13 @@ void ProcedureLaunchTsEnv::OnEnter(framework::ProcedureMachine& owner) {
     }
     GameEntry::Resource()->LoadAsset(_EnvConfig->assetBundlePath, "TextAsset", _Callbacks,
                                      framework::UserData::Of(this));
+    // Outside editor resource mode the remaining resources download in the background (nothing
+    // without this run's version record); the next launch moves them into place.
+    if (GameEntry::Base() && GameEntry::Base()->EditorResourceMode()) return;
+    if (const auto manager = DownloadManager::Instance())
+        manager->CheckRemoteResources([] {
+            if (const auto current = DownloadManager::Instance()) current->UpdateResources(nullptr, nullptr, nullptr);
+        });
 }
 
 void ProcedureLaunchTsEnv::OnLoadTsSuccess(const std::string& assetName, const framework::Asset& asset, float,

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "StaticWrap/BindingRegistry.h"
 #include "app/GameRun.h"
@@ -34,22 +36,25 @@ protected:
     app::AppOptions options;
 };
 
-// The procedures after the launch are not built yet: the start-up cannot go on, and the run ends
-// as failed at once, long before its frame count (bounded, so that a regression cannot hang).
-TEST_F(GameRunTest, TheSampleLaunchSceneRunsTheLaunchProcedureAndHandsOver) {
-    options.frames = 600;
-    EXPECT_EQ(app::RunGame(options), 1);
-    EXPECT_EQ(engine::Application::FailureReason(),
-              "the start-up cannot go on: procedure 'Ridgefell::ProcedureUnzipBaseFile' does not exist");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "---------------- ProcedureLaunch ................"));
-    // The cloud save's scene-loaded line (the launch scene: the scripts that load the park do
-    // not start), the banner, the refused hand-over and the failed run.
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 4u)
-        << ::testing::PrintToString(log.Messages(engine::LogLevel::Error));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "OnSceneLoaded ..........................................Launch"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Ridgefell::ProcedureUnzipBaseFile'"));
-    EXPECT_TRUE(std::filesystem::exists(folder.File("persistent/savefile_version.txt")));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ridgefell: ran 2 frames"));
+// The real start-up on the built application package: the base archive is unpacked, there is no
+// remote configuration (so no update), and the scripts run the park until they ask to quit.
+TEST_F(GameRunTest, TheSampleGameStartsFromItsBaseArchive) {
+    StaticWrap::BindingRegistry::InstallCreationHook();
+    options.gameFolder = RIDGEFELL_PACKAGE_DIR;
+    options.frames = 0;
+    EXPECT_EQ(app::RunGame(options), 0) << engine::Application::FailureReason();
+    const auto errors = log.Messages(engine::LogLevel::Error);
+    std::vector<std::string> banners;
+    for (const auto& message : errors)
+        if (message.starts_with("---------------- ")) banners.push_back(message);
+    EXPECT_EQ(banners, (std::vector<std::string>{"---------------- ProcedureLaunch ................",
+                                                  "---------------- ProcedureUnzipBaseFile ................",
+                                                  "---------------- ProcedureInitResources ................",
+                                                  "---------------- ProcedureLaunchTsEnv ................",
+                                                  "---------------- TS Env Destroy ................"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "loading: unpack 100%"));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("persistent/ResourceVersion.dat")));
+    EXPECT_EQ(Ridgefell::VoPrefs::GetInt("park.staffWalks"), 1);
 }
 
 TEST_F(GameRunTest, EditorResourceModeRunsTheSampleScriptsUntilTheyAskToQuit) {
