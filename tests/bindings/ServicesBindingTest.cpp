@@ -2,10 +2,12 @@
 
 #include "BindingFixture.h"
 
+#include "platform/engine/Application.h"
 #include "platform/engine/EngineReset.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/SceneObject.h"
 #include "services/queues/MessageManager.h"
+#include "services/remoteconfig/AppServer.h"
 
 namespace {
 
@@ -13,10 +15,14 @@ class ServicesBinding : public bindings_testing::BindingFixture {
 protected:
     ServicesBinding() {
         env.RegisterAction<>();
+        env.RegisterAction<const std::string&>();
         engine::SceneObject::Create("Queues")->AddComponent<Vostra::MessageManager>();
         env.Eval("var V = native.Vostra, M = V.MessageManager;", "setup");
     }
-    ~ServicesBinding() override { engine::ResetEngine(); }
+    ~ServicesBinding() override {
+        Demo1::Runtime::AppServer::Instance().Reset();
+        engine::ResetEngine();
+    }
 
     struct FreshEngine {
         FreshEngine() { engine::ResetEngine(); }
@@ -42,6 +48,21 @@ TEST_F(ServicesBinding, ScriptActionsRunOnePerFrameFromTheQueues) {
     EXPECT_EQ(EvalAs<std::string>("calls.join()"), "a,b");  // the cycle went round behind "b"
     driver.Step(0.6f);
     EXPECT_EQ(EvalAs<std::string>("calls.join()"), "a,b,c,d");
+}
+
+TEST_F(ServicesBinding, RemoteValuesInEditorLocalMode) {
+    engine::ApplicationInfo info = engine::Application::Info();
+    info.version = "2.0.1";
+    info.isEditor = true;
+    engine::Application::Configure(info);
+    env.Eval("var D = native.Demo1.Runtime;", "setup");
+    ExpectTexts({
+        {"D.RemoteConfigHelper.GetResourceJsonKey() + ' ' + D.RemoteConfigHelper.GetRulesJsonKey(5)",
+         "ResourceKey_2z0z1 RulesKey_2z0z1_5"},
+        {"var server = D.AppServer.Instance(); server.Init(true); String(server.IsLoaded)", "true"},
+        {"var answer = 'unset'; server.GetValue('TD_SDK_Enable', v => answer = v); JSON.stringify(answer)", "\"\""},
+        {"var r = new D.RemoteResourceConfig(); r.ResourceVersion = 3; r.ToJson()", "{\"ResourceVersion\":3}"},
+    });
 }
 
 }  // namespace
