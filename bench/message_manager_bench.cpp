@@ -69,10 +69,11 @@ void SetPerAction(benchmark::State& state) {
 void BM_MessageManagerFromFourThreads(benchmark::State& state) {
     engine::Log::SetEcho(false);
     engine::ResetEngine();
-    auto queues = engine::SceneObject::Create("Queues")->AddComponent<DrainableQueues>();
+    // Reached once through its handle, as a caller holding the component does.
+    DrainableQueues& queues = *engine::SceneObject::Create("Queues")->AddComponent<DrainableQueues>();
     for (auto _ : state)
-        RunFromFourThreads([&](std::function<void()> action) { queues->AddActionToQueue(std::move(action), Vostra::MessageManager::updateQueue); },
-                           [&] { queues->DrainOnce(); });
+        RunFromFourThreads([&](std::function<void()> action) { queues.AddActionToQueue(std::move(action), Vostra::MessageManager::updateQueue); },
+                           [&] { queues.DrainOnce(); });
     SetPerAction(state);
     engine::ResetEngine();
 }
