@@ -40,6 +40,7 @@ void FrameDriver::Run(float deltaSeconds) {
     components.RunUpdate();
     detail::RoutineScheduler::Instance().ResumeDue();
     detail::TimedCalls::Instance().RunDue();
+    FrameStages::Run(FrameStage::OutsideServices, Time::deltaTime());
     FrameStages::Run(FrameStage::Navigation, Time::deltaTime());
     components.RunLateUpdate();
     auto& destroys = detail::DestroyQueue::Instance();

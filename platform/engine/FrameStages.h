@@ -8,6 +8,8 @@
 namespace engine {
 
 enum class FrameStage {
+    // After the timed calls: the simulated outside services deliver their due answers.
+    OutsideServices,
     // After the routines and timed calls, before late update: the navigation crowd moves its
     // agents and writes their positions back to their transforms.
     Navigation,

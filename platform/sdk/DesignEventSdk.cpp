@@ -10,6 +10,21 @@ int initializeCount = 0;
 void DesignEventSdk::Initialize() { ++initializeCount; }
 bool DesignEventSdk::IsInitialized() { return initializeCount > 0; }
 int DesignEventSdk::InitializeCount() { return initializeCount; }
-void DesignEventSdk::Reset() { initializeCount = 0; }
+
+void DesignEventSdk::AddDesignEvent(const std::string& eventText) { Record().Add("event " + eventText); }
+
+void DesignEventSdk::SetCustomDimension(int index, const std::string& value) {
+    Record().Add("dimension" + std::to_string(index) + " " + value);
+}
+
+CallRecord& DesignEventSdk::Record() {
+    static CallRecord record;
+    return record;
+}
+
+void DesignEventSdk::Reset() {
+    initializeCount = 0;
+    Record().Clear();
+}
 
 }  // namespace sdk

@@ -1,14 +1,21 @@
 #pragma once
-// Simulated SDK of the social network (app events and login): records its start-up so that
-// the game's use of it can be checked. Main thread only.
+// Simulated SDK of the social network (app events and login): records its start-up and its
+// app events. Main thread only.
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/sdk/CallRecord.h"
 
 namespace sdk {
 
 class SocialNetworkSdk {
 public:
     using InitCallback = std::function<void()>;
+    // Parameter names and their values as text.
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
 
     SocialNetworkSdk() = delete;
 
@@ -16,6 +23,11 @@ public:
     static void Init(const InitCallback& onInitComplete = {});
     static bool IsInitialized();
     static int InitCount();
+
+    // Recorded as "<name> {k=v,k=v}".
+    static void LogAppEvent(const std::string& name, const Parameters& parameters);
+
+    static CallRecord& Record();
     // Back to a fresh process (tests).
     static void Reset();
 };

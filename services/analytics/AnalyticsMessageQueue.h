@@ -1,7 +1,10 @@
 #pragma once
-// The paced analytics sender: a first-in first-out queue of actions, of which at most one runs
-// every `frameInterval` frames, whatever the backlog. The frame loop calls SendNext() once per
-// frame. Main thread only; no lock.
+// The paced analytics sender: a first-in first-out queue of actions, of which one runs every
+// `frameInterval` frames. The queue is bounded: at `capacity` the oldest action is dropped
+// (the count of dropped actions is logged). Once more than `backlogThreshold` actions wait, it
+// sends every frame, one more action per frame for each further `backlogThreshold` waiting, so
+// a backlog drains instead of growing. The frame loop calls SendNext() once per frame. Main
+// thread only; no lock.
 
 #include <deque>
 #include <functional>
@@ -23,12 +26,17 @@ public:
     std::size_t Count() const { return queue.size(); }
 
     int frameInterval = 2;
+    std::size_t capacity = 4096;
+    std::size_t backlogThreshold = 64;
+    // Actions dropped because the queue was full.
+    std::size_t DroppedCount() const { return dropped; }
 
 private:
     AnalyticsMessageQueue() = default;
 
     std::deque<Action> queue;
     float curFrameIndex = 0.0f;
+    std::size_t dropped = 0;
 };
 
 }  // namespace Ridgefell

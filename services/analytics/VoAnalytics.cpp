@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include "platform/engine/Log.h"
+#include "platform/sdk/AttributionSdk.h"
+#include "platform/sdk/DesignEventSdk.h"
 #include "platform/settings/SettingsStore.h"
+#include "services/analytics/AnalyticsFanout.h"
 #include "services/analytics/AnalyticsMessageQueue.h"
 
 namespace Ridgefell {
@@ -12,7 +16,7 @@ namespace {
 constexpr const char* kUserTestTagKey = "UserTestTag";
 
 std::shared_ptr<AnalyticsSink>& SinkSlot() {
-    static std::shared_ptr<AnalyticsSink> sink = std::make_shared<RecordingAnalyticsSink>();
+    static std::shared_ptr<AnalyticsSink> sink = std::make_shared<AnalyticsFanout>();
     return sink;
 }
 
@@ -56,6 +60,27 @@ void VoAnalytics::LogEvent(const std::string& name, const std::string& key, cons
                            const std::string& /*testValue*/) {
     LogEvent(name, key, value);
 }
+
+void VoAnalytics::SetCustomDimension(int index, const std::string& customDimension) {
+    AnalyticsMessageQueue::Instance().Enqueue([index, customDimension] {
+        if (index < 1 || index > 3) {
+            engine::Log::Error("Unknown custom dimension index: " + std::to_string(index));
+            return;
+        }
+        sdk::DesignEventSdk::SetCustomDimension(index, customDimension);
+    });
+}
+
+void VoAnalytics::AttributionLogEvent(const std::string& name) { sdk::AttributionSdk::TrackEvent(name); }
+
+void VoAnalytics::AttributionLogEvent(const std::string& name, const std::string& productId, bool isRestored) {
+    sdk::AttributionSdk::TrackPurchase(name, productId, isRestored);
+}
+
+void VoAnalytics::TestEvent(const std::string& /*name*/, const std::string& /*key*/, const std::string& /*value*/,
+                            const std::string& /*TestValue*/) {}
+
+void VoAnalytics::Output2Json(const std::string& /*name*/, const std::string& /*key*/, const std::string& /*value*/) {}
 
 void VoAnalytics::SetSink(std::shared_ptr<AnalyticsSink> sink) { SinkSlot() = std::move(sink); }
 

@@ -1,17 +1,67 @@
 #pragma once
-// The remote-configuration facade. Only its start-up entry exists so far, which reports that
-// remote configuration is not started.
+// The facade through which the game and the scripts read remote-configuration values. It
+// knows when the first fetch has ended and, when that fetch failed, keeps a local fallback
+// table, read only inside the editor (on a device the service's earlier activated values, or
+// empty text, answer).
+//
+// Contract (main thread):
+// - Goes from not loaded to loaded once: when the first fetch ends in any way (a platform that
+//   cannot start counts as a failed fetch), at once in editor local mode, or, should the fetch
+//   not end in time, valueWaitSeconds after the first asynchronous read that found it not
+//   loaded (then as after a failed fetch). It never goes back.
+// - GetValue answers at once when loaded; otherwise its callback runs on the main thread once
+//   the facade is loaded, which is at most valueWaitSeconds later. Readers are answered in
+//   the order they asked.
+// A lazily created singleton that lives as long as the process.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Event.h"
 
 namespace Demo1::Runtime {
 
 class AppServer {
 public:
+    using ValueCallback = std::function<void(const std::string& value)>;
+
     static AppServer& Instance();
 
+    bool IsLoaded = false;
+    bool useLocalData = false;
+    // The local table; empty until a failed fetch fills it.
+    std::optional<std::map<std::string, std::string>> localDataDic;
+    // The platform's real-time updates, key and value.
+    engine::Event<std::string, std::string> OnRemoteConfigUpdated;
+    // Longest wait of an asynchronous read, in real seconds.
+    float valueWaitSeconds = 10.0f;
+
     void Init(bool uselocalData);
+    // The value when loaded; before that an error is logged and the answer is empty text.
+    std::string GetValueSync(const std::string& key);
+    // The value once loaded (see the contract).
+    void GetValue(const std::string& key, ValueCallback onValue);
+    // The editor's local table has no contents of its own: does nothing.
+    void LoadLocalData();
+
+    // Back to a fresh process (tests).
+    void Reset();
 
 private:
+    struct Reader {
+        std::string key;
+        ValueCallback onValue;
+    };
+
     AppServer() = default;
+    void OnLoaded(bool success);
+    std::string ReadLoaded(const std::string& key) const;
+
+    std::vector<Reader> readers_;
+    bool waitStarted_ = false;
 };
 
 }  // namespace Demo1::Runtime

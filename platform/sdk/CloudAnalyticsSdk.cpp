@@ -1,0 +1,31 @@
+#include "platform/sdk/CloudAnalyticsSdk.h"
+
+#include "platform/engine/Culture.h"
+#include "platform/engine/NumberText.h"
+
+namespace sdk {
+
+void CloudAnalyticsSdk::LogEvent(const std::string& name) { Record().Add(name); }
+
+void CloudAnalyticsSdk::LogEvent(const std::string& name, const std::string& parameter, const std::string& value) {
+    Record().Add(name + " " + parameter + "=\"" + value + "\"");
+}
+
+void CloudAnalyticsSdk::LogEvent(const std::string& name, const std::string& parameter, std::int64_t value) {
+    Record().Add(name + " " + parameter + "=" + engine::NumberText::FormatInteger(value, engine::Culture::Invariant()));
+}
+
+void CloudAnalyticsSdk::LogEvent(const std::string& name, const std::string& parameter, double value) {
+    Record().Add(name + " " + parameter + "=" + engine::NumberText::FormatRoundTrip(value, engine::Culture::Invariant()));
+}
+
+void CloudAnalyticsSdk::SetUserProperty(const std::string& name, const std::string& value) {
+    Record().Add("user " + name + "=" + value);
+}
+
+CallRecord& CloudAnalyticsSdk::Record() {
+    static CallRecord record;
+    return record;
+}
+
+}  // namespace sdk

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/services/ServicesFixture.h"
+
+namespace {
+
+using Ridgefell::AnalyticsMessageQueue;
+
+class AnalyticsMessageQueueTest : public ServicesTest {
+protected:
+    void TearDown() override {
+        DrainQueue();
+        queue.capacity = savedCapacity;
+        queue.backlogThreshold = savedThreshold;
+        ServicesTest::TearDown();
+    }
+
+    void EnqueueNumbers(int from, int count) {
+        for (int i = from; i < from + count; ++i) queue.Enqueue([this, i] { sent.push_back(i); });
+    }
+
+    AnalyticsMessageQueue& queue = AnalyticsMessageQueue::Instance();
+    const std::size_t savedCapacity = queue.capacity;
+    const std::size_t savedThreshold = queue.backlogThreshold;
+    std::vector<int> sent;
+};
+
+TEST_F(AnalyticsMessageQueueTest, AFullQueueDropsTheOldestAndCountsThem) {
+    queue.capacity = 4;
+    const std::size_t droppedBefore = queue.DroppedCount();
+    EnqueueNumbers(1, 10);
+    EXPECT_EQ(queue.Count(), 4u);
+    EXPECT_EQ(queue.DroppedCount() - droppedBefore, 6u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);  // not once per drop
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "The analytics queue is full (4 events)"));
+    DrainQueue();
+    EXPECT_EQ(sent, (std::vector<int>{7, 8, 9, 10}));
+}
+
+TEST_F(AnalyticsMessageQueueTest, ABacklogDrainsFasterThanOneEverySecondFrame) {
+    queue.backlogThreshold = 4;
+    EnqueueNumbers(1, 12);
+    std::vector<std::size_t> perFrame;
+    while (queue.Count() > 0) {
+        const std::size_t before = sent.size();
+        queue.SendNext();
+        perFrame.push_back(sent.size() - before);
+    }
+    // 12 waiting: three in the first frame, then two, then one a frame while more than 4 wait,
+    // and one every second frame from 4 on: 12 frames where the plain pace takes 24.
+    ASSERT_GE(perFrame.size(), 5u);
+    EXPECT_EQ(std::vector<std::size_t>(perFrame.begin(), perFrame.begin() + 5), (std::vector<std::size_t>{3, 2, 1, 1, 1}));
+    EXPECT_EQ(perFrame.size(), 12u);
+    for (std::size_t i = 0; i + 1 < sent.size(); ++i) EXPECT_EQ(sent[i] + 1, sent[i + 1]);  // order kept
+}
+
+}  // namespace
