@@ -5,8 +5,8 @@
 namespace engine {
 
 namespace {
-std::array<std::function<void(float)>, 1>& Steps() {
-    static std::array<std::function<void(float)>, 1> steps;
+std::array<std::function<void(float)>, 4>& Steps() {
+    static std::array<std::function<void(float)>, 4> steps;
     return steps;
 }
 }  // namespace
