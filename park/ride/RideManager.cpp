@@ -302,20 +302,19 @@ void RideManager::SetSpeed(double speed) {
 }
 
 void RideManager::SetFallController() {
+    auto info = getFallInfo ? getFallInfo(CurrentName()) : nullptr;
+    droopType = 0;
     if (!fall) {
         engine::Log::Warning("RideManager " + name() + ": the ride object has no fall controller");
-        droopType = 0;
         return;
     }
-    if (getFallInfo)
-        if (auto info = getFallInfo(CurrentName())) {
-            droopType = info->Type;
-            fall->Arm({Handle<RideManager>::From(this), Handle<engine::SceneObject>::From(&tourist->sceneObject()),
-                       RagdollTemplate, peopleNode, bike, std::move(info), isMotorcycle});
-            return;
-        }
-    droopType = 0;
-    fall->Disarm();
+    if (!info) {
+        fall->Disarm();
+        return;
+    }
+    droopType = info->Type;
+    fall->Arm({Handle<RideManager>::From(this), Handle<engine::SceneObject>::From(&tourist->sceneObject()),
+               RagdollTemplate, peopleNode, bike, std::move(info), isMotorcycle});
 }
 
 // ---- chain -----------------------------------------------------------------------------------

@@ -85,7 +85,7 @@ protected:
         fall = rideObject->AddComponent<RecordingFall>();
         auto receiver = rideObject->AddComponent<engine::SignalReceiver>();
         for (const char* signal : {"ShowRidingLevel", "GainMoney", "ShowResult", "ShowClickCircle", "SlowDown",
-                                   "ShowWingsuitingEffect", "ShowWingsuitingline", "ShowParachute"})
+                                   "ShowWingsuitingEffect", "ShowWingsuitingline", "ShowParachute", "GuidePlay", "GuideBideStoreFall"})
             receiver->AddReaction({signal, {signal}});
         receiver->AddReaction({"Fall", {"Fall"}});
         people = Node(rideObject->transform(), "people");
