@@ -23,7 +23,7 @@ const Keys = Object.freeze({
 
 // Area levels, ranks and timings as the park's design tables would give them.
 const areas = new Map([
-    ['Downhill#1', { Level: 3, Rank: 2, CircleTime: 2.5, RankCircleTime: 1.25, wash: 4, upgrade: 1, speed: 1.0 }],
+    ['Downhill#1', { Level: 3, Rank: 2, CircleTime: 2.5, RankCircleTime: 1.25, wash: 4, upgrade: 1, speed: 1.5 }],
     ['Downhill#2', { Level: 1, Rank: 1, CircleTime: 4.0, RankCircleTime: 2.0, wash: 2, upgrade: 0, speed: 0.8 }],
     ['Cafe#1', { Level: 2, Rank: 1, CircleTime: 3.0, RankCircleTime: 1.5, wash: 6, upgrade: 2, speed: 1.0 }],
 ]);
@@ -130,7 +130,8 @@ function onTeardown() {
     save();
     VoPrefs.SaveBool(Keys.closedCleanly, true);
     console.log(`park: ${state.frames} frames, ${state.coins} coins, session ${VoPrefs.GetInt(Keys.sessions)}, ` +
-        `staff walks ${VoPrefs.GetInt(STAFF_WALKS_KEY)}, last cloud upload ${VoPrefs.GetString(CLOUD_LAST_UPLOAD_KEY, 'unknown')}`);
+        `staff walks ${VoPrefs.GetInt(STAFF_WALKS_KEY)}, last cloud upload ${VoPrefs.GetString(CLOUD_LAST_UPLOAD_KEY, 'unknown')}, ` +
+        `ride ${sampleRide.describe()}`);
 }
 
 fillCallbackHub();
@@ -221,5 +222,40 @@ function showParkInfo() {
     }, (name, message) => console.error(`loaders: asset ${name} failed: ${message}`));
 }
 showParkInfo();
+
+// Ride: the ride of the area Downhill 1 answers the callback hub, and a tourist rides its track
+// once. The scripts show the riding level, pay each fragment's money, give the fall information
+// of the fragment with a fall marker (type 0: the tourist stays on the bike) and note the result
+// and the finish.
+const RIDE_MONEY = 5;
+const sampleRide = { manager: null, levels: [], payouts: 0, result: 'none', finishes: [] };
+sampleRide.describe = () => `${sampleRide.levels.length} levels, ${sampleRide.payouts} payouts, ` +
+    `result ${sampleRide.result}, finish ${sampleRide.finishes.join('/') || 'pending'}`;
+TSBridge.RideManagerFunc = (category, serial) => (category === 'Downhill' && serial === 1 ? sampleRide.manager : null);
+whenParkLoaded(() => {
+    const { FallInfo, RideManager } = native.Ridgefell;
+    const { SceneObject } = native.engine;
+    const ride = sampleRide;
+    const rideObject = SceneObject.Find('Rides/MountainRide1');
+    ride.manager = rideObject ? RideManager.Of(rideObject) : null;
+    const manager = TSBridge.GetRideManager('Downhill', 1);
+    const tourist = SceneObject.Find('Tourists/Tourist01');
+    if (!manager || !tourist) return;
+    manager.StartRide(tourist, TSBridge.GetTimelineSpeed('Downhill', 1),
+        (current, next) => ride.levels.push(next ? `${current}>${next}` : current),
+        (fragment) => {
+            ride.payouts += 1;
+            state.coins += RIDE_MONEY;
+        },
+        (fragment) => {
+            if (fragment !== 'Track103') return null;
+            const info = new FallInfo();
+            info.Type = 0;
+            info.RecoveryPos = new Vector3(23, 7, 22);
+            return info;
+        },
+        (fragment) => { ride.result = fragment; },
+        (type) => ride.finishes.push(type));
+});
 
 module.exports = { Keys, QUIT_AFTER_FRAMES };

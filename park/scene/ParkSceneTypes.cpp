@@ -3,20 +3,28 @@
 #include "park/navigation/NavMove.h"
 #include "park/navigation/Server.h"
 #include "park/placeholder/SceneManagers.h"
+#include "park/ride/RideManager.h"
+#include "park/ride/TouristAniamtor.h"
+#include "park/ride/TouristIkPoint.h"
 #include "platform/animation/Animator.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "platform/navigation/NavigationSceneTypes.h"
+#include "platform/timeline/TimelineSceneTypes.h"
 
 namespace Ridgefell {
 
 void RegisterParkSceneTypes() {
     engine::RegisterNavigationSceneTypes();
     engine::RegisterAnimationSceneTypes();
+    engine::RegisterTimelineSceneTypes();
 
     using framework::SceneTypeRegistry;
     SceneTypeRegistry::Register<NavMove>();
     SceneTypeRegistry::Register<Server>();
     SceneTypeRegistry::Register<SceneManagers>();
+    SceneTypeRegistry::Register<RideManager>();
+    SceneTypeRegistry::Register<TouristAniamtor>();
+    SceneTypeRegistry::Register<TouristIkPoint>();
 }
 
 }  // namespace Ridgefell

@@ -42,6 +42,9 @@ void FrameDriver::Run(float deltaSeconds) {
     detail::TimedCalls::Instance().RunDue();
     FrameStages::Run(FrameStage::OutsideServices, Time::deltaTime());
     FrameStages::Run(FrameStage::Navigation, Time::deltaTime());
+    FrameStages::Run(FrameStage::Timelines, Time::deltaTime());
+    FrameStages::Run(FrameStage::Animators, Time::deltaTime());
+    FrameStages::Run(FrameStage::AnimatorIK, Time::deltaTime());
     components.RunLateUpdate();
     auto& destroys = detail::DestroyQueue::Instance();
     destroys.RunDue(Time::timeExact());

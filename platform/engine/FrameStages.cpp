@@ -1,23 +1,26 @@
 #include "platform/engine/FrameStages.h"
 
-#include <array>
+#include <map>
 
 namespace engine {
 
 namespace {
-std::array<std::function<void(float)>, 2>& Steps() {
-    static std::array<std::function<void(float)>, 2> steps;
+std::map<FrameStage, std::function<void(float)>>& Steps() {
+    static std::map<FrameStage, std::function<void(float)>> steps;
     return steps;
 }
 }  // namespace
 
 void FrameStages::Set(FrameStage stage, std::function<void(float)> step) {
-    Steps()[static_cast<std::size_t>(stage)] = std::move(step);
+    if (step)
+        Steps()[stage] = std::move(step);
+    else
+        Steps().erase(stage);
 }
 
 void FrameStages::Run(FrameStage stage, float deltaTime) {
-    const auto& step = Steps()[static_cast<std::size_t>(stage)];
-    if (step) step(deltaTime);
+    const auto found = Steps().find(stage);
+    if (found != Steps().end()) found->second(deltaTime);
 }
 
 }  // namespace engine

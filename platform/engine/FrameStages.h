@@ -13,6 +13,12 @@ enum class FrameStage {
     // After the routines and timed calls, before late update: the navigation crowd moves its
     // agents and writes their positions back to their transforms.
     Navigation,
+    // Then the timeline players advance (their signals fire here) and the animators sample
+    // their states onto their bones.
+    Timelines,
+    Animators,
+    // Then the animators' IK pass, before late update.
+    AnimatorIK,
 };
 
 class FrameStages {

@@ -79,6 +79,9 @@ TEST_F(GameRunTest, EditorResourceModeRunsTheSampleScriptsUntilTheyAskToQuit) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ridgefell: ran 301 frames"));
     // The park scene ran beside the launch scene: its staff member walked to the bench and back.
     EXPECT_EQ(Ridgefell::VoPrefs::GetInt("park.staffWalks"), 1);
+    // A tourist rode the sample track once: every fragment's riding level and money, the last
+    // fragment's result and one finish.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ride 4 levels, 4 payouts, result Track104, finish 0"));
 }
 
 TEST_F(GameRunTest, AGameFolderWithoutTheLaunchSceneFails) {

@@ -32,6 +32,8 @@ public:
     void Read(const std::string& name, engine::Handle<engine::SceneObject>& field) const;
     void Read(const std::string& name, std::shared_ptr<const AssetDocument>& field) const;
     void Read(const std::string& name, std::shared_ptr<const TextAsset>& field) const;
+    // A structured member as it stands, for components that read their own nested records.
+    void Read(const std::string& name, nlohmann::json& field) const;
 
 private:
     // The member, or null when it is missing.
