@@ -45,6 +45,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
             options.dataFolder = arguments[++i];
         } else if (argument == "--game" && hasValue) {
             options.gameFolder = arguments[++i];
+        } else if (argument == "--input" && hasValue) {
+            options.inputScript = arguments[++i];
         } else if (argument == "--editor-resource-mode") {
             options.editorResourceMode = true;
         } else {
@@ -63,6 +65,8 @@ std::string HelpText() {
            "  --game DIR   folder of the shipped scene and asset files (default ./game)\n"
            "  --editor-resource-mode\n"
            "               load assets from the project: no base archive, version check or update\n"
+           "  --input FILE replay the gesture script FILE as touches (lines '<frame> down|move\n"
+           "               <finger> <x> <y>' and '<frame> up <finger>')\n"
            "  --script-time-limit S\n"
            "               seconds one call into the scripts may take (default 5)\n"
            "  --script-heap-limit MB\n"

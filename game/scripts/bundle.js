@@ -130,7 +130,8 @@ function onTeardown() {
     save();
     VoPrefs.SaveBool(Keys.closedCleanly, true);
     console.log(`park: ${state.frames} frames, ${state.coins} coins, session ${VoPrefs.GetInt(Keys.sessions)}, ` +
-        `staff walks ${VoPrefs.GetInt(STAFF_WALKS_KEY)}, last cloud upload ${VoPrefs.GetString(CLOUD_LAST_UPLOAD_KEY, 'unknown')}`);
+        `staff walks ${VoPrefs.GetInt(STAFF_WALKS_KEY)}, last cloud upload ${VoPrefs.GetString(CLOUD_LAST_UPLOAD_KEY, 'unknown')}, ` +
+        `camera at (${worldView.camera}), world taps ${worldView.taps} (${worldView.lastTap})`);
 }
 
 fillCallbackHub();
@@ -179,5 +180,32 @@ function readLastCloudUpload() {
     });
 }
 readLastCloudUpload();
+
+// World view: the downhill ride answers taps on it in the park through the world tap dispatcher,
+// and the camera rig's position is kept for the summary (the camera pans under the player's
+// fingers). Finished taps are counted in VoPrefs.
+const WORLD_TAPS_KEY = 'park.worldTaps';
+const worldView = (() => {
+    const { SceneObject } = native.engine;
+    const view = { taps: 0, lastTap: 'none', camera: 'unknown' };
+    const ride = SceneObject.Find('Rides/Downhill');
+    const dispatcher = native.RayManager.Instance();
+    if (!ride || !dispatcher) return view;
+    dispatcher.Register(ride, 'ride.info', (transform) => {
+        view.taps += 1;
+        view.lastTap = transform.name;
+        VoPrefs.SaveInt(WORLD_TAPS_KEY, VoPrefs.GetInt(WORLD_TAPS_KEY) + 1);
+        console.info(`world tap: ${transform.name}`);
+    });
+    return view;
+})();
+
+function onCameraFrame() {
+    const camera = native.Ridgefell.CameraMoverAndZoomer.Current()?.cam;
+    if (!camera) return;
+    const { x, z } = camera.transform.position;
+    worldView.camera = `${x.toFixed(1)}, ${z.toFixed(1)}`;
+}
+ApplicationEvent.AddListener_OnUpdate(onCameraFrame);
 
 module.exports = { Keys, QUIT_AFTER_FRAMES };

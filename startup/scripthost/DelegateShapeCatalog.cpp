@@ -77,6 +77,8 @@ const std::vector<DelegateShape>& DelegateShapes() {
         Action<SceneRef, engine::LoadSceneMode>(),
         Action<SceneRef, SceneRef>(),
         Action<TransformRef, string, float>(),
+        // A world tap handler (RayManager).
+        Action<TransformRef>(),
         Action<engine::Vector2>(),
         Action<engine::Vector3>(),
         Action<engine::Vector4>(),

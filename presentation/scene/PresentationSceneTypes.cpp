@@ -1,0 +1,26 @@
+#include "presentation/scene/PresentationSceneTypes.h"
+
+#include "platform/framework/scenefile/SceneTypeRegistry.h"
+#include "platform/ui/UiSceneTypes.h"
+#include "presentation/camera/CameraHelpers.h"
+#include "presentation/camera/CameraMoveRange.h"
+#include "presentation/camera/CameraMoverAndZoomer.h"
+#include "presentation/input/RayManager.h"
+#include "presentation/input/RayPriority.h"
+
+namespace Ridgefell {
+
+void RegisterPresentationSceneTypes() {
+    engine::RegisterUiSceneTypes();
+    using framework::SceneTypeRegistry;
+    SceneTypeRegistry::Register<CameraMoverAndZoomer>();
+    SceneTypeRegistry::Register<CameraMoveRange>();
+    SceneTypeRegistry::Register<CameraSize>();
+    SceneTypeRegistry::Register<FollowMainCameraSize>();
+    SceneTypeRegistry::Register<ShakeCamera>();
+    SceneTypeRegistry::Register<ObjectRotate>();
+    SceneTypeRegistry::Register<RayManager>();
+    SceneTypeRegistry::Register<RayPriority>();
+}
+
+}  // namespace Ridgefell
