@@ -19,8 +19,15 @@ void Camera::ReadEditorFields(const framework::SceneFields& fields) {
 }
 
 Handle<Camera> Camera::main() {
+    // Kept while it stays a running main camera: a search visits every component of the scenes.
+    static Handle<Camera> found;
+    const auto isMain = [](const Handle<Camera>& camera) {
+        return camera && camera->isActiveAndEnabled() && camera->CompareTag("MainCamera");
+    };
+    if (isMain(found)) return found;
+    found = {};
     for (auto& camera : FindObjectsByType<Camera>())
-        if (camera->isActiveAndEnabled() && camera->CompareTag("MainCamera")) return camera;
+        if (isMain(camera)) return found = camera;
     return {};
 }
 
