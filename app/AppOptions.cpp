@@ -47,6 +47,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
             options.gameFolder = arguments[++i];
         } else if (argument == "--remote-config" && hasValue) {
             options.remoteConfigFile = arguments[++i];
+        } else if (argument == "--input" && hasValue) {
+            options.inputScript = arguments[++i];
         } else if (argument == "--editor-resource-mode") {
             options.editorResourceMode = true;
         } else {
@@ -68,6 +70,8 @@ std::string HelpText() {
            "  --remote-config FILE\n"
            "               a JSON object of remote-configuration values (key to text) that stand for\n"
            "               the remote-configuration service (default: none, so no update check)\n"
+           "  --input FILE replay the gesture script FILE as touches (lines '<frame> down|move\n"
+           "               <finger> <x> <y>' and '<frame> up <finger>')\n"
            "  --script-time-limit S\n"
            "               seconds one call into the scripts may take (default 5)\n"
            "  --script-heap-limit MB\n"

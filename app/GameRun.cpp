@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/InputScript.h"
 #include "app/QuitSignals.h"
 #include "app/RemoteConfigFile.h"
 #include "park/scene/ParkSceneTypes.h"
@@ -15,6 +16,7 @@
 #include "platform/framework/components/BaseComponent.h"
 #include "platform/framework/scenefile/SceneFile.h"
 #include "platform/settings/SettingsStore.h"
+#include "presentation/scene/PresentationSceneTypes.h"
 #include "services/analytics/AnalyticsMessageQueue.h"
 #include "services/hooks/InstallServiceHooks.h"
 #include "startup/launch/LaunchTypes.h"
@@ -33,6 +35,16 @@ int RunGame(const AppOptions& options) {
     Ridgefell::InstallServiceHooks();
     Ridgefell::RegisterLaunchTypes();
     Ridgefell::RegisterParkSceneTypes();
+    Ridgefell::RegisterPresentationSceneTypes();
+    std::optional<InputScript> gestures;
+    if (!options.inputScript.empty()) {
+        std::string error;
+        gestures = InputScript::Load(options.inputScript, error);
+        if (!gestures) {
+            engine::Log::Error("ridgefell: " + error);
+            return 1;
+        }
+    }
 
     const auto scene = framework::SceneFile::Load(kLaunchScene);
     if (!scene) return 1;
@@ -44,6 +56,7 @@ int RunGame(const AppOptions& options) {
     engine::FrameDriver driver;
     int frame = 0;
     while ((options.frames == 0 || frame < options.frames) && !engine::Application::QuitRequested()) {
+        if (gestures) gestures->Replay(frame);
         driver.Step(options.frameSeconds);
         Ridgefell::AnalyticsMessageQueue::Instance().SendNext();
         ++frame;

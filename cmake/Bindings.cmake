@@ -43,6 +43,6 @@ add_custom_command(
 
 add_library(script_bindings STATIC ${bindgen_sources})
 target_include_directories(script_bindings PUBLIC ${CMAKE_BINARY_DIR}/generated)
-target_link_libraries(script_bindings PUBLIC services park startup platform_script)
+target_link_libraries(script_bindings PUBLIC services park presentation startup platform_script)
 # The binding runtime (startup/bindings) builds on the script runtime.
 target_link_libraries(startup PUBLIC platform_script)

@@ -131,7 +131,8 @@ function onTeardown() {
     VoPrefs.SaveBool(Keys.closedCleanly, true);
     console.log(`park: ${state.frames} frames, ${state.coins} coins, session ${VoPrefs.GetInt(Keys.sessions)}, ` +
         `staff walks ${VoPrefs.GetInt(STAFF_WALKS_KEY)}, last cloud upload ${VoPrefs.GetString(CLOUD_LAST_UPLOAD_KEY, 'unknown')}, ` +
-        `ride ${sampleRide.describe()}`);
+        `ride ${sampleRide.describe()}, ` +
+        `camera at (${worldView.camera}), world taps ${worldView.taps} (${worldView.lastTap})`);
 }
 
 fillCallbackHub();
@@ -257,5 +258,32 @@ whenParkLoaded(() => {
         (fragment) => { ride.result = fragment; },
         (type) => ride.finishes.push(type));
 });
+
+// World view: the downhill ride answers taps on it in the park through the world tap dispatcher,
+// and the camera rig's position is kept for the summary (the camera pans under the player's
+// fingers). Finished taps are counted in VoPrefs.
+const WORLD_TAPS_KEY = 'park.worldTaps';
+const worldView = { taps: 0, lastTap: 'none', camera: 'unknown' };
+whenParkLoaded(() => {
+    const { SceneObject } = native.engine;
+    const view = worldView;
+    const ride = SceneObject.Find('Rides/Downhill');
+    const dispatcher = native.RayManager.Instance();
+    if (!ride || !dispatcher) return;
+    dispatcher.Register(ride, 'ride.info', (transform) => {
+        view.taps += 1;
+        view.lastTap = transform.name;
+        VoPrefs.SaveInt(WORLD_TAPS_KEY, VoPrefs.GetInt(WORLD_TAPS_KEY) + 1);
+        console.info(`world tap: ${transform.name}`);
+    });
+});
+
+function onCameraFrame() {
+    const camera = native.Ridgefell.CameraMoverAndZoomer.Current()?.cam;
+    if (!camera) return;
+    const { x, z } = camera.transform.position;
+    worldView.camera = `${x.toFixed(1)}, ${z.toFixed(1)}`;
+}
+ApplicationEvent.AddListener_OnUpdate(onCameraFrame);
 
 module.exports = { Keys, QUIT_AFTER_FRAMES };

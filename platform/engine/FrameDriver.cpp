@@ -1,6 +1,7 @@
 #include "platform/engine/FrameDriver.h"
 
 #include "platform/engine/FrameStages.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/ComponentRegistry.h"
 #include "platform/engine/detail/DestroyQueue.h"
@@ -34,6 +35,7 @@ void FrameDriver::Step(float deltaSeconds) {
 void FrameDriver::Run(float deltaSeconds) {
     auto& components = detail::ComponentRegistry::Instance();
     Time::BeginFrame(deltaSeconds);
+    Input::BeginFrame();
     components.RunStarts();
     while (Time::NextFixedStep()) components.RunFixedUpdate();
     Time::EndFixedSteps();

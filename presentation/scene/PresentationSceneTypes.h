@@ -1,5 +1,6 @@
 #pragma once
-// Registers the presentation layer's scene component types with the scene-type registry.
+// Registers every type that the presentation layer's scenes may name: the camera and UI core of
+// the platform, the camera rig, the world tap dispatch, screen adaptation and localisation.
 
 namespace Ridgefell {
 

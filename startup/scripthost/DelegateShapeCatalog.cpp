@@ -91,6 +91,8 @@ const std::vector<DelegateShape>& DelegateShapes() {
         Action<SceneRef, SceneRef>(),
         Action<TransformRef, string, float>(),
         Action<TsPanelRef>(),
+        // A world tap handler (RayManager).
+        Action<TransformRef>(),
         Action<engine::Vector2>(),
         Action<engine::Vector3>(),
         Action<engine::Vector4>(),

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,24 @@ TEST_F(GameRunTest, EditorResourceModeRunsTheSampleScriptsUntilTheyAskToQuit) {
     // A tourist rode the sample track once: every fragment's riding level and money, the last
     // fragment's result and one finish.
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ride 4 levels, 4 payouts, result Track104, finish 0"));
+}
+
+TEST_F(GameRunTest, TheSampleGesturePansTheParkCamera) {
+    StaticWrap::BindingRegistry::InstallCreationHook();
+    options.editorResourceMode = true;
+    options.frames = 0;
+    options.inputScript = options.gameFolder + "/input/pan-and-tap.txt";
+    EXPECT_EQ(app::RunGame(options), 0);
+    // The finger dragged left by about 380 of 1080 pixels: the camera flew about 19 to the right.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "camera at (18.6, -70.0)"));
+}
+
+TEST_F(GameRunTest, AnInputScriptThatDoesNotParseEndsTheRunWithItsLine) {
+    const std::string script = folder.File("bad.txt");
+    std::ofstream(script) << "0 down 0 10 20\n1 wave 0\n";
+    options.inputScript = script;
+    EXPECT_EQ(app::RunGame(options), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "input script line 2"));
 }
 
 TEST_F(GameRunTest, AGameFolderWithoutTheLaunchSceneFails) {

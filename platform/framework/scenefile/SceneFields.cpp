@@ -35,6 +35,17 @@ void SceneFields::Read(const std::string& name, float& field) const {
     }
 }
 
+void SceneFields::Read(const std::string& name, engine::Vector2& field) const {
+    const auto* member = Member(name);
+    if (!member) return;
+    const auto isFloat = [](const nlohmann::json& item) {
+        return item.is_number() && std::abs(item.get<double>()) <= std::numeric_limits<float>::max();
+    };
+    if (member->is_array() && member->size() == 2 && std::all_of(member->begin(), member->end(), isFloat))
+        field = {static_cast<float>((*member)[0].get<double>()), static_cast<float>((*member)[1].get<double>())};
+    else WrongKind(name, "two numbers within a float's range");
+}
+
 void SceneFields::Read(const std::string& name, std::string& field) const {
     if (const auto* member = Member(name)) {
         if (member->is_string()) field = member->get<std::string>();

@@ -12,6 +12,7 @@
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/framework/scenefile/AssetFiles.h"
 
 namespace framework {
@@ -28,6 +29,8 @@ public:
     void Read(const std::string& name, int& field) const;
     void Read(const std::string& name, float& field) const;
     void Read(const std::string& name, std::string& field) const;
+    // Two numbers within a float's range: [x, y].
+    void Read(const std::string& name, engine::Vector2& field) const;
     void Read(const std::string& name, std::vector<std::string>& field) const;
     void Read(const std::string& name, engine::Handle<engine::SceneObject>& field) const;
     void Read(const std::string& name, std::shared_ptr<const AssetDocument>& field) const;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/engine/LayerMask.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/framework/FrameworkLog.h"
@@ -44,7 +45,15 @@ bool IsObject(const json& object) {
     const auto active = object.find("active");
     if (active != object.end() && !active->is_boolean()) return false;
     if (!IsVector3(object, "position") || !IsVector3(object, "rotation")) return false;
+    for (const char* text : {"tag", "layer"})
+        if (const auto member = object.find(text); member != object.end() && !member->is_string()) return false;
     return IsListOf(object, "components", IsComponent) && IsListOf(object, "children", IsObject);
+}
+
+void SetLayer(engine::SceneObject& object, const std::string& name) {
+    const int layer = engine::LayerMask::NameToLayer(name);
+    if (layer < 0) FrameworkLog::Warning("Scene object '" + object.name() + "' names the unknown layer '" + name + "'.");
+    else object.SetLayer(layer);
 }
 
 const json& ListOf(const json& object, const char* member) {
@@ -90,6 +99,8 @@ private:
             object->transform().SetLocalPosition(Vector3Of(*position));
         if (const auto rotation = data.find("rotation"); rotation != data.end())
             object->transform().SetLocalEulerAngles(Vector3Of(*rotation));
+        if (const auto tag = data.find("tag"); tag != data.end()) object->SetTag(tag->get<std::string>());
+        if (const auto layer = data.find("layer"); layer != data.end()) SetLayer(*object, layer->get<std::string>());
         for (const auto& child : ListOf(data, "children")) {
             auto childObject = engine::SceneObject::Create(child["name"].get<std::string>());
             childObject->transform().SetParent(&object->transform(), false);

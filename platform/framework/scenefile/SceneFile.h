@@ -8,7 +8,8 @@
 //          "components": [{"type": "framework::BaseComponent", "fields": {...}}],
 //          "children": [ ...objects... ]}]}
 //
-// "position" and "rotation" (Euler angles in degrees) are local to the parent and may be left out.
+// "position" and "rotation" (Euler angles in degrees) are local to the parent and may be left out,
+// as may "tag" (a text, "Untagged" by default) and "layer" (a layer name, "Default" by default).
 // Components are created by their registered type name (SceneTypeRegistry.h) and read their
 // "fields" (SceneFields.h) before the scene's components awake; references name objects of the
 // same scene by path, so a field may refer to an object that comes later in the file.

@@ -94,17 +94,19 @@ TEST_F(SaveFileProcesserTest, TheIdleWatchFollowsTouchesOnMobile) {
     driver.Step(0.5f);
     EXPECT_TRUE(watch->IsOpenCheck());
     EXPECT_EQ(watch->LasterTime(), 0.0f);
-    engine::Input::SetTouchCount(1);
+    engine::Input::BeginTouch(0, {});
     driver.Step(0.5f);
     EXPECT_EQ(watch->LasterTime(), engine::Time::time());
-    engine::Input::SetTouchCount(0);
+    engine::Input::EndTouch(0);
+    driver.Step(0.5f);  // the frame in which the finger lifts still counts its touch
+    EXPECT_EQ(watch->LasterTime(), engine::Time::time());
     const float touched = watch->LasterTime();
     for (int i = 0; i < 12; ++i) driver.Step(0.5f);  // 6 s without a touch: not yet over the period
     EXPECT_EQ(watch->LasterTime(), touched);
     driver.Step(0.5f);  // past the period: the watch starts again from now
     EXPECT_EQ(watch->LasterTime(), engine::Time::time());
     watch->CloseCheck();
-    engine::Input::SetTouchCount(1);
+    engine::Input::BeginTouch(1, {});
     driver.Step(0.5f);
     EXPECT_NE(watch->LasterTime(), engine::Time::time());
 }

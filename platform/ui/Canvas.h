@@ -1,0 +1,49 @@
+#pragma once
+// The root of a UI tree. A screen-space canvas (overlay or camera) covers the screen: it keeps
+// its own element (RectTransform, added when missing) as large as the screen divided by the
+// scale factor, scaled by the scale factor; an overlay canvas also stands on the screen's pixels
+// (its world positions are screen pixels). A camera canvas and a world canvas stay where the
+// scene put them and are seen through `worldCamera`. Main thread; lives with its scene object.
+//
+// Editor fields: "renderMode" (0 overlay, 1 camera, 2 world), "scaleFactor" (1),
+// "sortingOrder" (0), "worldCamera" (an object reference to the camera's object).
+
+#include "platform/camera/Camera.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/framework/scenefile/EditorFields.h"
+
+namespace engine {
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+class Canvas : public Component, public framework::EditorFields {
+public:
+    void ReadEditorFields(const framework::SceneFields& fields) override;
+
+    RenderMode renderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode);
+    float scaleFactor() const { return scaleFactor_; }
+    // Must be positive; anything else is refused with an error.
+    void SetScaleFactor(float factor);
+    const Handle<Camera>& worldCamera() const { return worldCamera_; }
+    void SetWorldCamera(Handle<Camera> camera) { worldCamera_ = std::move(camera); }
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // The outermost canvas above (or at) this one.
+    Handle<Canvas> rootCanvas() const;
+
+    // Fits a screen-space canvas to the screen again (after the screen's size changed).
+    void FitToScreen();
+
+protected:
+    void Awake() override { FitToScreen(); }
+
+private:
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    float scaleFactor_ = 1.0f;
+    int sortingOrder_ = 0;
+    Handle<Camera> worldCamera_;
+};
+
+}  // namespace engine

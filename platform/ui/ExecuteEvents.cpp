@@ -1,0 +1,27 @@
+#include "platform/ui/ExecuteEvents.h"
+
+namespace engine {
+namespace {
+
+PointerEventData& Pointer(BaseEventData& eventData) { return dynamic_cast<PointerEventData&>(eventData); }
+
+}  // namespace
+
+void ExecuteEvents::pointerDownHandler(IPointerDownHandler& handler, BaseEventData& eventData) {
+    handler.OnPointerDown(Pointer(eventData));
+}
+void ExecuteEvents::pointerUpHandler(IPointerUpHandler& handler, BaseEventData& eventData) {
+    handler.OnPointerUp(Pointer(eventData));
+}
+void ExecuteEvents::pointerClickHandler(IPointerClickHandler& handler, BaseEventData& eventData) {
+    handler.OnPointerClick(Pointer(eventData));
+}
+void ExecuteEvents::beginDragHandler(IBeginDragHandler& handler, BaseEventData& eventData) {
+    handler.OnBeginDrag(Pointer(eventData));
+}
+void ExecuteEvents::dragHandler(IDragHandler& handler, BaseEventData& eventData) { handler.OnDrag(Pointer(eventData)); }
+void ExecuteEvents::endDragHandler(IEndDragHandler& handler, BaseEventData& eventData) {
+    handler.OnEndDrag(Pointer(eventData));
+}
+
+}  // namespace engine

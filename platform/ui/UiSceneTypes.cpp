@@ -1,0 +1,24 @@
+#include "platform/ui/UiSceneTypes.h"
+
+#include "platform/framework/scenefile/SceneTypeRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+
+void RegisterUiSceneTypes() {
+    RegisterCameraSceneTypes();
+    using framework::SceneTypeRegistry;
+    SceneTypeRegistry::Register<RectTransform>();
+    SceneTypeRegistry::Register<Canvas>();
+    SceneTypeRegistry::Register<Graphic>();
+    SceneTypeRegistry::Register<Text>();
+    SceneTypeRegistry::Register<GraphicRaycaster>();
+    SceneTypeRegistry::Register<EventSystem>();
+}
+
+}  // namespace engine
