@@ -1,5 +1,6 @@
 #include "park/scene/ParkSceneTypes.h"
 
+#include "park/behavior/BehaviorTypes.h"
 #include "park/navigation/NavMove.h"
 #include "park/navigation/Server.h"
 #include "park/placeholder/SceneManagers.h"
@@ -17,6 +18,7 @@ void RegisterParkSceneTypes() {
     SceneTypeRegistry::Register<NavMove>();
     SceneTypeRegistry::Register<Server>();
     SceneTypeRegistry::Register<SceneManagers>();
+    BehaviorLogic::RegisterBehaviorTypes();
 }
 
 }  // namespace Ridgefell

@@ -38,6 +38,7 @@ void FrameDriver::Run(float deltaSeconds) {
     while (Time::NextFixedStep()) components.RunFixedUpdate();
     Time::EndFixedSteps();
     components.RunUpdate();
+    FrameStages::Run(FrameStage::BehaviorTrees, Time::deltaTime());
     detail::RoutineScheduler::Instance().ResumeDue();
     detail::TimedCalls::Instance().RunDue();
     FrameStages::Run(FrameStage::Navigation, Time::deltaTime());

@@ -1,8 +1,8 @@
 #pragma once
 // Runs the engine one frame at a time. Order within a frame: Start of the components enabled
-// since the last frame; as many fixed steps as the scaled time allows; Update; routines;
-// timed calls; the navigation crowd step (FrameStages.h); LateUpdate; the deferred destroys
-// that are due.
+// since the last frame; as many fixed steps as the scaled time allows; Update; the behaviour
+// tree ticks; routines; timed calls; the navigation crowd step; LateUpdate; the deferred
+// destroys that are due. The tree ticks and the crowd step are stages (FrameStages.h).
 
 #include <memory>
 

@@ -5,8 +5,10 @@
 namespace engine {
 
 namespace {
-std::array<std::function<void(float)>, 1>& Steps() {
-    static std::array<std::function<void(float)>, 1> steps;
+using StageSteps = std::array<std::function<void(float)>, static_cast<std::size_t>(FrameStage::Count)>;
+
+StageSteps& Steps() {
+    static StageSteps steps;
     return steps;
 }
 }  // namespace

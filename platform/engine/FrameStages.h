@@ -8,9 +8,12 @@
 namespace engine {
 
 enum class FrameStage {
+    // Right after Update: the running behaviour trees tick.
+    BehaviorTrees,
     // After the routines and timed calls, before late update: the navigation crowd moves its
     // agents and writes their positions back to their transforms.
     Navigation,
+    Count,
 };
 
 class FrameStages {
