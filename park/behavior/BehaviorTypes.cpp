@@ -4,6 +4,7 @@
 #include "park/behavior/Behavior.h"
 #include "park/behavior/BehaviorNode.h"
 #include "park/behavior/MoveAction.h"
+#include "park/behavior/SnapshotAction.h"
 #include "park/behavior/SubBehaviorAction.h"
 #include "park/behavior/TSAction.h"
 #include "park/movement/BikeMove.h"
@@ -29,6 +30,7 @@ void RegisterBehaviorTypes() {
     engine::TaskTypes::Register<TSAction>();
     engine::TaskTypes::Register<SubBehaviorAction>();
     engine::TaskTypes::Register<MoveAction>();
+    engine::TaskTypes::Register<SnapshotAction>();
 }
 
 }  // namespace BehaviorLogic

@@ -23,13 +23,8 @@ SceneObject& Task::sceneObject() const { return tree_->sceneObject(); }
 
 Transform& Task::transform() const { return tree_->transform(); }
 
-bool Task::RunStopped() const {
-    const auto run = run_.lock();
-    return !run || run->IsOver();
-}
-
 RoutineId Task::StartTaskRoutine(Routine routine) {
-    if (const auto run = run_.lock()) return run->StartRoutine(std::move(routine));
+    if (run_ && run_->run) return run_->run->StartRoutine(std::move(routine));
     Log::Error("a task routine cannot start: its tree run is gone");
     return {};
 }

@@ -26,6 +26,13 @@ class TaskFields;
 class Transform;
 class TreeRun;
 
+// What the tasks of a run hold of it: a plain flag read on every child step, and the run while
+// it exists (a task kept past its run sees it over, with no run).
+struct RunState {
+    bool over = false;
+    TreeRun* run = nullptr;
+};
+
 class Task : public std::enable_shared_from_this<Task> {
 public:
     virtual ~Task() = default;
@@ -35,7 +42,7 @@ public:
     bool IsRunning() const { return running_; }
     // True once the run this task belongs to was stopped (or completed): parents check it
     // after each child step and leave.
-    bool RunStopped() const;
+    bool RunStopped() const { return !run_ || run_->over; }
 
     // The tree component running this task; null once it was destroyed.
     BehaviorTree* tree() const;
@@ -67,7 +74,7 @@ private:
     friend class TreeRun;
 
     Handle<BehaviorTree> tree_;
-    std::weak_ptr<TreeRun> run_;
+    std::shared_ptr<RunState> run_;
     std::string comment_;
     std::vector<std::shared_ptr<Task>> children_;
     bool running_ = false;

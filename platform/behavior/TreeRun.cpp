@@ -7,6 +7,13 @@
 
 namespace engine {
 
+TreeRun::TreeRun() : state_(std::make_shared<RunState>()) { state_->run = this; }
+
+TreeRun::~TreeRun() {
+    state_->over = true;
+    state_->run = nullptr;
+}
+
 std::shared_ptr<TreeRun> TreeRun::Start(BehaviorTree& tree, const TreeAsset& asset) {
     std::shared_ptr<TreeRun> run(new TreeRun());
     run->tree_ = Handle<BehaviorTree>::From(&tree);
@@ -23,7 +30,7 @@ std::shared_ptr<Task> TreeRun::Build(const TaskSpec& spec) {
     // The asset checked every type when it was read, and types are never unregistered.
     auto task = TaskTypes::Create(spec.type);
     task->tree_ = tree_;
-    task->run_ = weak_from_this();
+    task->run_ = state_;
     task->comment_ = spec.comment;
     for (const auto& child : spec.children) task->children_.push_back(Build(child));
     task->ReadFields(TaskFields(spec.fields, variables_, spec.type));
@@ -31,17 +38,17 @@ std::shared_ptr<Task> TreeRun::Build(const TaskSpec& spec) {
 }
 
 void TreeRun::Tick() {
-    if (over_) return;
+    if (IsOver()) return;
     const auto hold = shared_from_this();
     const TaskStatus status = root_->Tick();
-    if (over_ || status == TaskStatus::Running) return;
+    if (IsOver() || status == TaskStatus::Running) return;
     Stop();
     status_ = status;
 }
 
 void TreeRun::Stop() {
-    if (over_) return;
-    over_ = true;
+    if (IsOver()) return;
+    state_->over = true;
     status_ = TaskStatus::Inactive;
     if (auto* tree = tree_.get())
         for (const auto routine : routines_) tree->StopRoutine(routine);
@@ -50,7 +57,7 @@ void TreeRun::Stop() {
 
 RoutineId TreeRun::StartRoutine(Routine routine) {
     auto* tree = tree_.get();
-    if (!tree || over_) {
+    if (!tree || IsOver()) {
         Log::Error("a task routine cannot start: its tree run is over");
         return {};
     }

@@ -19,13 +19,17 @@ struct TaskSpec;
 
 class TreeRun : public std::enable_shared_from_this<TreeRun> {
 public:
+    ~TreeRun();
+    TreeRun(const TreeRun&) = delete;
+    TreeRun& operator=(const TreeRun&) = delete;
+
     static std::shared_ptr<TreeRun> Start(BehaviorTree& tree, const TreeAsset& asset);
 
     // One tick of the root; nothing once the run is over.
     void Tick();
     // Ends the run: no more ticks, its task routines stopped.
     void Stop();
-    bool IsOver() const { return over_; }
+    bool IsOver() const { return state_->over; }
     // Running while the run goes on; then the root's answer, or Inactive when it was stopped.
     TaskStatus status() const { return status_; }
 
@@ -33,7 +37,7 @@ public:
     RoutineId StartRoutine(Routine routine);
 
 private:
-    TreeRun() = default;
+    TreeRun();
     std::shared_ptr<Task> Build(const TaskSpec& spec);
 
     Handle<BehaviorTree> tree_;
@@ -41,7 +45,7 @@ private:
     std::shared_ptr<Task> root_;
     std::vector<RoutineId> routines_;
     TaskStatus status_ = TaskStatus::Running;
-    bool over_ = false;
+    std::shared_ptr<RunState> state_;
 };
 
 }  // namespace engine

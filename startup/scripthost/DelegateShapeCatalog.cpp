@@ -30,6 +30,7 @@ using SceneObjectRef = engine::Handle<engine::SceneObject>;
 using TransformRef = engine::Handle<engine::Transform>;
 using RideManagerRef = engine::Handle<Ridgefell::RideManager>;
 using ResourceGroupRef = std::shared_ptr<framework::ResourceGroup>;
+using TSActionRef = std::shared_ptr<BehaviorLogic::TSAction>;
 
 template <class... A>
 DelegateShape Action() {
@@ -66,6 +67,7 @@ const std::vector<DelegateShape>& DelegateShapes() {
         Action<string, bool>(),
         Action<string, bool, string>(),
         Action<string, float>(),
+        Action<string, TSActionRef>(),
         Action<string, string, bool>(),
         Action<string, string, engine::LogLevel>(),
         Action<unsigned int>(),
@@ -143,6 +145,7 @@ std::optional<std::type_index> FindShapeType(const string& fullName) {
         {"engine::SceneObject", typeid(SceneObjectRef)},
         {"engine::Transform", typeid(TransformRef)},
         {"Ridgefell::RideManager", typeid(RideManagerRef)},
+        {"BehaviorLogic::TSAction", typeid(TSActionRef)},
         {"framework::ResourceGroup", typeid(ResourceGroupRef)},
         // Any script value, where a callback takes an object of any kind.
         {"script::ScriptValue", typeid(script::ScriptValue)},
