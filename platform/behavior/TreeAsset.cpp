@@ -79,7 +79,8 @@ private:
 
 std::shared_ptr<TreeAsset> TreeAsset::Load(const std::string& assetPath) {
     if (auto held = Held()[assetPath].lock()) return held;
-    const auto document = framework::AssetFiles::Load(assetPath, kAssetType);
+    // Read whatever the file holds: an asset of another type is logged by FromDocument.
+    const auto document = framework::AssetFiles::Load(assetPath);
     return document ? FromDocument(*document) : nullptr;
 }
 
