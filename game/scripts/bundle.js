@@ -197,8 +197,9 @@ const touristVisit = (() => {
         else task.Status = TaskStatus.Failure;
     };
     const tourist = SceneObject.Find('Tourist');
-    const manager = BTManager.Instance();
-    if (!tourist || !manager) return visit;
+    // Only a park with a tourist has a behaviour manager to ask.
+    const manager = tourist ? BTManager.Instance() : null;
+    if (!manager) return visit;
     const start = tourist.transform.position;
     const info = new BehaviorInfo();
     info.Actors = [tourist];
