@@ -42,12 +42,14 @@ TEST_F(GameRunTest, TheSampleLaunchSceneRunsTheLaunchProcedureAndHandsOver) {
     EXPECT_EQ(engine::Application::FailureReason(),
               "the start-up cannot go on: procedure 'Ridgefell::ProcedureUnzipBaseFile' does not exist");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "---------------- ProcedureLaunch ................"));
-    // The cloud save's scene-loaded lines (launch and park scenes), the banner, the refused
-    // hand-over and the failed run.
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 5u)
+    // The cloud save's scene-loaded lines (launch and park scenes), the behaviour manager's tree
+    // that no pack holds before the update (the resource module's line and the manager's), the
+    // banner, the refused hand-over and the failed run.
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 7u)
         << ::testing::PrintToString(log.Messages(engine::LogLevel::Error));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "OnSceneLoaded ..........................................Launch"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Ridgefell::ProcedureUnzipBaseFile'"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "加载行为树失败: Assets/_Project_Assets/Behaviors/TouristVisit"));
     EXPECT_TRUE(std::filesystem::exists(folder.File("persistent/savefile_version.txt")));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ridgefell: ran 2 frames"));
 }
