@@ -130,7 +130,8 @@ function onTeardown() {
     save();
     VoPrefs.SaveBool(Keys.closedCleanly, true);
     console.log(`park: ${state.frames} frames, ${state.coins} coins, session ${VoPrefs.GetInt(Keys.sessions)}, ` +
-        `staff walks ${VoPrefs.GetInt(STAFF_WALKS_KEY)}, last cloud upload ${VoPrefs.GetString(CLOUD_LAST_UPLOAD_KEY, 'unknown')}, ` +
+        `staff walks ${VoPrefs.GetInt(STAFF_WALKS_KEY)}, tourist visit ${touristVisit.state}, ` +
+        `visits ${VoPrefs.GetInt(VISITS_KEY)}, last cloud upload ${VoPrefs.GetString(CLOUD_LAST_UPLOAD_KEY, 'unknown')}, ` +
         `ride ${sampleRide.describe()}, ` +
         `camera at (${worldView.camera}), world taps ${worldView.taps} (${worldView.lastTap})`);
 }
@@ -179,6 +180,56 @@ function onStaffFrame() {
     VoPrefs.SaveInt(STAFF_WALKS_KEY, VoPrefs.GetInt(STAFF_WALKS_KEY) + 1);
 }
 ApplicationEvent.AddListener_OnUpdate(onStaffFrame);
+
+// Tourist visit: a behaviour of the native behaviour trees walks the tourist to the cafe. Its
+// script task ("ParkVisit") names the tourist the walker, and ends the visit with revert, which
+// puts the tourist back where the tree's snapshot task found it; finished visits are counted.
+const VISITS_KEY = 'park.visits';
+const TaskStatus = { Failure: 1, Success: 2, Running: 3 };
+const touristVisit = { state: 'no tourist' };
+{
+    const visit = touristVisit;
+    const scriptTasks = {
+        ParkVisit(task) {
+            const behavior = task.Behavior();
+            const actor = behavior.Info.Actors[0];
+            if (task.GetVariable('phase').GetString() === 'arrive') {
+                task.GetVariable('actor').SetObject(actor);
+                visit.state = 'walking';
+                task.Status = TaskStatus.Success;
+                return;
+            }
+            // Ending the behaviour from inside its own task's update step.
+            task.UpdateAction = () => behavior.Finish(true, false);
+        },
+    };
+    TSBridge.TsScriptAction = (name, task) => {
+        const work = scriptTasks[name];
+        if (work) work(task);
+        else task.Status = TaskStatus.Failure;
+    };
+}
+whenParkLoaded(() => {
+    const { BTManager, BehaviorInfo } = native.BehaviorLogic;
+    const { SceneObject } = native.engine;
+    const visit = touristVisit;
+    const tourist = SceneObject.Find('Tourist');
+    // Only a park with a tourist has a behaviour manager to ask.
+    const manager = tourist ? BTManager.Instance() : null;
+    if (!manager) return;
+    const start = tourist.transform.position;
+    const info = new BehaviorInfo();
+    info.Actors = [tourist];
+    info.ActorSpeed = 4;
+    visit.state = 'starting';
+    manager.StartBehavior('Visit', 'TouristVisit', info, (forced) => {
+        const back = tourist.transform.position;
+        const moved = Math.hypot(back.x - start.x, back.z - start.z);
+        visit.state = forced ? 'forced' : `reverted ${moved < 0.01 ? 'to its start' : `${moved.toFixed(2)} away`}`;
+        VoPrefs.SaveInt(VISITS_KEY, VoPrefs.GetInt(VISITS_KEY) + 1);
+        console.log(`tourist visit: ${visit.state}`);
+    });
+});
 
 // Cloud save: ask once when this player last uploaded (milliseconds; "-1000" when the save
 // service cannot be reached) and keep the answer for the save panel.

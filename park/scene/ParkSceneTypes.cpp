@@ -1,5 +1,6 @@
 #include "park/scene/ParkSceneTypes.h"
 
+#include "park/behavior/BehaviorTypes.h"
 #include "park/navigation/NavMove.h"
 #include "park/navigation/Server.h"
 #include "park/placeholder/SceneManagers.h"
@@ -25,6 +26,7 @@ void RegisterParkSceneTypes() {
     SceneTypeRegistry::Register<RideManager>();
     SceneTypeRegistry::Register<TouristAniamtor>();
     SceneTypeRegistry::Register<TouristIkPoint>();
+    BehaviorLogic::RegisterBehaviorTypes();
 }
 
 }  // namespace Ridgefell

@@ -40,6 +40,7 @@ void FrameDriver::Run(float deltaSeconds) {
     while (Time::NextFixedStep()) components.RunFixedUpdate();
     Time::EndFixedSteps();
     components.RunUpdate();
+    FrameStages::Run(FrameStage::BehaviorTrees, Time::deltaTime());
     detail::RoutineScheduler::Instance().ResumeDue();
     detail::TimedCalls::Instance().RunDue();
     FrameStages::Run(FrameStage::OutsideServices, Time::deltaTime());

@@ -1,10 +1,11 @@
 #pragma once
 // Runs the engine one frame at a time. Order within a frame: the input events reported since
 // the last frame (Input.h); Start of the components enabled since the last frame; as many
-// fixed steps as the scaled time allows; Update; routines; timed calls; the outside services'
-// answers, the navigation crowd step, the timeline players (signals fire there), the animators
-// and their IK pass (FrameStages.h); LateUpdate ("after animation"); the deferred destroys that
-// are due.
+// fixed steps as the scaled time allows; Update; the behaviour tree ticks; routines; timed
+// calls; the outside services' answers, the navigation crowd step, the timeline players (signals
+// fire there), the animators and their IK pass; LateUpdate ("after animation"); the deferred
+// destroys that are due. The tree ticks and the steps after the timed calls are stages
+// (FrameStages.h).
 
 #include <memory>
 

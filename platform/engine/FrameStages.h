@@ -8,6 +8,8 @@
 namespace engine {
 
 enum class FrameStage {
+    // Right after Update: the running behaviour trees tick.
+    BehaviorTrees,
     // After the timed calls: the simulated outside services deliver their due answers.
     OutsideServices,
     // After the routines and timed calls, before late update: the navigation crowd moves its

@@ -7,6 +7,7 @@
 // Main thread only.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,10 @@
 #include "platform/engine/math/Vector3.h"
 #include "startup/bridge/CircleParam.h"
 #include "startup/bridge/ProgressBarParam.h"
+
+namespace BehaviorLogic {
+class TSAction;
+}
 
 namespace Ridgefell {
 
@@ -44,6 +49,8 @@ public:
     static inline std::function<SceneObjectRef(std::string, std::string, int, std::string)> AreaSceneObjectFunc;
     static inline std::function<engine::Handle<RideManager>(std::string, int)> RideManagerFunc;
     static inline std::function<float(std::string, int)> TimelineSpeedFunc;
+    // script name, the script-implemented task: called by the task itself when it starts.
+    static inline std::function<void(std::string, std::shared_ptr<BehaviorLogic::TSAction>)> TsScriptAction;
 
     // The display operations do nothing (Circle answers null) while their slot is empty.
     static SceneObjectRef Circle(BehaviorLogic::CircleType type, TransformRef follow, float time, bool isImmediately);

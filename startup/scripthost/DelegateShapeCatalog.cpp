@@ -38,6 +38,7 @@ using RideManagerRef = engine::Handle<Ridgefell::RideManager>;
 using FallInfoRef = std::shared_ptr<Ridgefell::FallInfo>;
 using ResourceGroupRef = std::shared_ptr<framework::ResourceGroup>;
 using TsPanelRef = engine::Handle<Ridgefell::TsPanel>;
+using TSActionRef = std::shared_ptr<BehaviorLogic::TSAction>;
 
 template <class... A>
 DelegateShape Action() {
@@ -77,6 +78,7 @@ const std::vector<DelegateShape>& DelegateShapes() {
         Action<string, bool, string>(),
         Action<string, float>(),
         Action<string, string>(),
+        Action<string, TSActionRef>(),
         Action<string, string, bool>(),
         Action<string, string, engine::LogLevel>(),
         // The ride's riding-level display: the current and the next fragment.
@@ -162,6 +164,7 @@ std::optional<std::type_index> FindShapeType(const string& fullName) {
         {"engine::Transform", typeid(TransformRef)},
         {"Ridgefell::RideManager", typeid(RideManagerRef)},
         {"Ridgefell::FallInfo", typeid(FallInfoRef)},
+        {"BehaviorLogic::TSAction", typeid(TSActionRef)},
         {"framework::ResourceGroup", typeid(ResourceGroupRef)},
         // Any script value, where a callback takes an object of any kind.
         {"script::ScriptValue", typeid(script::ScriptValue)},
