@@ -66,6 +66,7 @@ const std::vector<DelegateShape>& DelegateShapes() {
         Action<string, bool>(),
         Action<string, bool, string>(),
         Action<string, float>(),
+        Action<string, string>(),
         Action<string, string, bool>(),
         Action<string, string, engine::LogLevel>(),
         Action<unsigned int>(),
