@@ -1,10 +1,14 @@
 #include "services/scene/ServicesSceneTypes.h"
 
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
+#include "services/queues/MessageManager.h"
 #include "services/segmentation/UserCategoryManager.h"
 
 namespace Ridgefell {
 
-void RegisterServicesSceneTypes() { framework::SceneTypeRegistry::Register<UserCategoryManager>(); }
+void RegisterServicesSceneTypes() {
+    framework::SceneTypeRegistry::Register<UserCategoryManager>();
+    framework::SceneTypeRegistry::Register<Vostra::MessageManager>();
+}
 
 }  // namespace Ridgefell
