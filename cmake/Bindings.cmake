@@ -36,9 +36,12 @@ add_custom_command(
   COMMAND ${RIDGEFELL_BINDGEN_PYTHON} ${PROJECT_SOURCE_DIR}/tools/bindgen/bindgen.py
           --list ${bindgen_list} --kept ${bindgen_kept} --repo ${PROJECT_SOURCE_DIR} --out ${bindgen_out}
           --depfile ${bindgen_out}/bindings.d
+          # Declarations compiled out of optimised builds (NDEBUG) are not bound there.
+          $<$<NOT:$<CONFIG:Debug>>:-DNDEBUG>
   DEPENDS ${bindgen_tool} ${bindgen_list} ${bindgen_kept} ${bindgen_headers}
   DEPFILE ${bindgen_out}/bindings.d
   COMMENT "Generating the script bindings"
+  COMMAND_EXPAND_LISTS
   VERBATIM)
 
 add_library(script_bindings STATIC ${bindgen_sources})

@@ -17,6 +17,16 @@ Bytes Md5(const std::uint8_t* data, std::size_t size) {
     return digest;
 }
 
+Bytes Sha256(std::string_view text) {
+    Bytes digest(EVP_MAX_MD_SIZE);
+    unsigned int length = 0;
+    if (EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1) {
+        throw CryptographicError("SHA-256 digest failed");
+    }
+    digest.resize(length);
+    return digest;
+}
+
 Bytes HmacSha256(const Bytes& key, const Bytes& message) {
     Bytes mac(EVP_MAX_MD_SIZE);
     std::size_t length = 0;

@@ -14,6 +14,7 @@ inline Bytes Md5(std::string_view text) {
     return Md5(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
+Bytes Sha256(std::string_view text);
 Bytes HmacSha256(const Bytes& key, const Bytes& message);
 
 // PBKDF2 with HMAC-SHA-1 (RFC 2898).

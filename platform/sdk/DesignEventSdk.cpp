@@ -4,6 +4,7 @@ namespace sdk {
 namespace {
 
 int initializeCount = 0;
+std::vector<DesignBusinessEvent> businessEvents;
 
 }  // namespace
 
@@ -17,14 +18,19 @@ void DesignEventSdk::SetCustomDimension(int index, const std::string& value) {
     Record().Add("dimension" + std::to_string(index) + " " + value);
 }
 
+void DesignEventSdk::AddBusinessEventGooglePlay(DesignBusinessEvent event) { businessEvents.push_back(std::move(event)); }
+
 CallRecord& DesignEventSdk::Record() {
     static CallRecord record;
     return record;
 }
 
+const std::vector<DesignBusinessEvent>& DesignEventSdk::BusinessEvents() { return businessEvents; }
+
 void DesignEventSdk::Reset() {
     initializeCount = 0;
     Record().Clear();
+    businessEvents.clear();
 }
 
 }  // namespace sdk

@@ -39,6 +39,7 @@ RequestId HttpClient::Send(const std::string& method, const std::string& url, co
     auto transfer = std::make_unique<HttpTransfer>(id, method, url, headers, std::move(body), timeouts,
                                                    std::move(completion), std::move(target));
     CURL* easy = transfer->Handle();
+    if (!caFile_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile_.c_str());
     if (const CURLMcode added = curl_multi_add_handle(multi_, easy); added != CURLM_OK) {
         engine::Log::Error(fmt::format("HTTP client cannot start {} {}: {}", method, url, curl_multi_strerror(added)));
         refused_.emplace_back(std::move(transfer), CURLE_FAILED_INIT);

@@ -35,12 +35,17 @@ public:
 
     void Pump();
 
+    // The certificate authorities (a PEM file) that https peers must be signed by, for every
+    // later request, in place of the system's; empty goes back to the system's.
+    void SetTrustedCertificates(std::string caFilePath) { caFile_ = std::move(caFilePath); }
+
     // Requests sent whose completion has not been called yet.
     std::size_t PendingCount() const { return running_.size() + refused_.size(); }
 
 private:
     CURLM* multi_;
     RequestId lastId_ = 0;
+    std::string caFile_;
     std::unordered_map<CURL*, std::unique_ptr<HttpTransfer>> running_;
     // Requests the multi handle would not take, completed as failures on the next Pump.
     std::vector<std::pair<std::unique_ptr<HttpTransfer>, CURLcode>> refused_;

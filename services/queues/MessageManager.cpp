@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/Log.h"
+#include "services/adverts/VoAds.h"
 
 namespace Vostra {
 
@@ -60,7 +61,10 @@ void MessageManager::Initialize() {
     }
 }
 
-void MessageManager::Awake() { Initialize(); }
+void MessageManager::Awake() {
+    Initialize();
+    VoAds::Initialize();
+}
 
 void MessageManager::Drain(int queueId) {
     Action item;

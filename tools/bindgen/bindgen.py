@@ -10,7 +10,7 @@ Every public member of an exposed type that gets no script form is written to th
 one line per member or glob pattern of members, "<pattern> | <reason>". The generation fails
 on a member that the kept list does not name and on a kept line that names no left-out member.
 
-  bindgen.py --list LIST --kept KEPT --repo ROOT --out DIR [--depfile FILE] [-I DIR ...]
+  bindgen.py --list LIST --kept KEPT --repo ROOT --out DIR [--depfile FILE] [-I DIR ...] [-D NAME ...]
 """
 
 import argparse
@@ -92,10 +92,11 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--depfile")
     parser.add_argument("-I", dest="includes", action="append", default=[])
+    parser.add_argument("-D", dest="defines", action="append", default=[])
     args = parser.parse_args()
 
     entries = read_list(args.list)
-    models, opaque, included = model.read_models(entries, args.repo, ["-I" + i for i in args.includes])
+    models, opaque, included = model.read_models(entries, args.repo, ["-I" + i for i in args.includes] + ["-D" + d for d in args.defines])
     name_builders(models)
     headers = []
     for header in [e[2] for e in entries] + [o.header for o in opaque]:

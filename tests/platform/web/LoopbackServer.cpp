@@ -8,22 +8,29 @@
 
 namespace web_testing {
 
+LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()), scheme_("http") {}
+
+LoopbackServer::LoopbackServer(const std::string& certificatePath, const std::string& keyPath)
+    : server_(std::make_unique<httplib::SSLServer>(certificatePath.c_str(), keyPath.c_str())), scheme_("https") {
+    if (!server_->is_valid()) throw std::runtime_error("the loopback https server cannot use its certificate");
+}
+
 LoopbackServer::~LoopbackServer() {
     OpenGate();
-    server_.stop();
+    server_->stop();
     if (thread_.joinable()) thread_.join();
 }
 
 void LoopbackServer::Start() {
-    port_ = server_.bind_to_any_port("127.0.0.1");
+    port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("cannot bind a loopback port");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (!server_.is_running()) throw std::runtime_error("loopback server did not start");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    for (int i = 0; i < 500 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!server_->is_running()) throw std::runtime_error("loopback server did not start");
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 void LoopbackServer::WaitAtGate(std::chrono::milliseconds limit) {

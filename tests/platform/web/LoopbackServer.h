@@ -1,9 +1,11 @@
 #pragma once
 // A cpp-httplib server on 127.0.0.1 at a free port, listening on its own thread until the
-// object goes away. Handlers are added before Start().
+// object goes away. Handlers are added before Start(). Made with a certificate and its key
+// (PEM files) it speaks https.
 
 #include <condition_variable>
 #include <httplib.h>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -12,12 +14,13 @@ namespace web_testing {
 
 class LoopbackServer {
 public:
-    LoopbackServer() = default;
+    LoopbackServer();
+    LoopbackServer(const std::string& certificatePath, const std::string& keyPath);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    httplib::Server& Routes() { return server_; }
+    httplib::Server& Routes() { return *server_; }
     // Binds, starts listening and waits (a few seconds at most) until the server accepts.
     void Start();
     std::string Url(const std::string& path) const;
@@ -27,7 +30,8 @@ public:
     void OpenGate();
 
 private:
-    httplib::Server server_;
+    std::unique_ptr<httplib::Server> server_;
+    std::string scheme_;
     std::thread thread_;
     int port_ = 0;
     std::mutex mutex_;

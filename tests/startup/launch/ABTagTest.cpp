@@ -112,10 +112,11 @@ TEST_F(ABTagTest, TheTagPrefixesTheEnterGameEvent) {
     WriteABTest(R"({"$type": "ABTestSO", "Enable": true, "Clear": false, "Tags": ["B"]})");
     RunLaunch();
     SendAnalytics();
-    ASSERT_EQ(analytics->events().size(), 1u);
-    EXPECT_EQ(analytics->events()[0].name, "BEnterGame");
-    EXPECT_EQ(analytics->events()[0].key, "Load");
-    EXPECT_EQ(analytics->events()[0].text, "EnterGame");
+    ASSERT_EQ(analytics->events().size(), 2u);  // segmentation's daily event, then this one
+    EXPECT_EQ(analytics->events()[0].name, "BUserCategory");
+    EXPECT_EQ(analytics->events()[1].name, "BEnterGame");
+    EXPECT_EQ(analytics->events()[1].key, "Load");
+    EXPECT_EQ(analytics->events()[1].text, "EnterGame");
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(DebugFileTest, NoFileLeavesTheDefaults) {
     RunLaunch();
     EXPECT_FALSE(DebugConfig::EnableDebugByDebugConfigFile);
     EXPECT_FALSE(DebugConfig::CountryCode.has_value());
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);  // segmentation's not-started notice alone
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
 }
 
 }  // namespace

@@ -19,10 +19,12 @@ TEST_F(LaunchProcedureTest, EnterRunsEveryStepAndTheFirstUpdateHandsOver) {
     EXPECT_TRUE(std::filesystem::exists(Persistent("savefile_version.txt")));  // the preference store is open
     Ridgefell::VoPrefs::SaveInt("Coins", 5);
     EXPECT_EQ(Ridgefell::VoPrefs::GetInt("Coins", 0), 5);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "UserCategoryManager.Init"));
+    EXPECT_TRUE(segmentation->Initialized);
     SendAnalytics();
-    ASSERT_EQ(analytics->events().size(), 1u);
-    EXPECT_EQ(analytics->events()[0].name, "EnterGame");
+    ASSERT_EQ(analytics->events().size(), 2u);
+    EXPECT_EQ(analytics->events()[0].name, "UserCategory");  // the first start of the day
+    EXPECT_EQ(analytics->events()[0].key, "Online");
+    EXPECT_EQ(analytics->events()[1].name, "EnterGame");
 
     EXPECT_EQ(unzipEntered, 0);
     machine.Update(0.02f, 0.02f);
