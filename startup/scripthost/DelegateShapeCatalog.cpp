@@ -77,12 +77,11 @@ const std::vector<DelegateShape>& DelegateShapes() {
         Action<string, bool>(),
         Action<string, bool, string>(),
         Action<string, float>(),
+        // Also the ride's riding-level display: the current and the next fragment.
         Action<string, string>(),
         Action<string, TSActionRef>(),
         Action<string, string, bool>(),
         Action<string, string, engine::LogLevel>(),
-        // The ride's riding-level display: the current and the next fragment.
-        Action<string, string>(),
         Action<unsigned int>(),
         Action<std::uint64_t>(),
         Action<engine::Color>(),
