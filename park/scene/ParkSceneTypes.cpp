@@ -6,11 +6,13 @@
 #include "platform/animation/Animator.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "platform/navigation/NavigationSceneTypes.h"
+#include "platform/physics/PhysicsSceneTypes.h"
 
 namespace Ridgefell {
 
 void RegisterParkSceneTypes() {
     engine::RegisterNavigationSceneTypes();
+    engine::RegisterPhysicsSceneTypes();
     engine::RegisterAnimationSceneTypes();
 
     using framework::SceneTypeRegistry;

@@ -35,13 +35,17 @@ void FrameDriver::Run(float deltaSeconds) {
     auto& components = detail::ComponentRegistry::Instance();
     Time::BeginFrame(deltaSeconds);
     components.RunStarts();
-    while (Time::NextFixedStep()) components.RunFixedUpdate();
+    while (Time::NextFixedStep()) {
+        components.RunFixedUpdate();
+        FrameStages::Run(FrameStage::Physics, Time::fixedDeltaTime());
+    }
     Time::EndFixedSteps();
     components.RunUpdate();
     detail::RoutineScheduler::Instance().ResumeDue();
     detail::TimedCalls::Instance().RunDue();
     FrameStages::Run(FrameStage::Navigation, Time::deltaTime());
     components.RunLateUpdate();
+    FrameStages::Run(FrameStage::FullBodyIK, Time::deltaTime());
     auto& destroys = detail::DestroyQueue::Instance();
     destroys.RunDue(Time::timeExact());
     components.Compact();

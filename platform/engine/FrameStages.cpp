@@ -5,8 +5,10 @@
 namespace engine {
 
 namespace {
-std::array<std::function<void(float)>, 1>& Steps() {
-    static std::array<std::function<void(float)>, 1> steps;
+constexpr std::size_t kStageCount = static_cast<std::size_t>(FrameStage::FullBodyIK) + 1;
+
+std::array<std::function<void(float)>, kStageCount>& Steps() {
+    static std::array<std::function<void(float)>, kStageCount> steps;
     return steps;
 }
 }  // namespace

@@ -11,6 +11,11 @@ enum class FrameStage {
     // After the routines and timed calls, before late update: the navigation crowd moves its
     // agents and writes their positions back to their transforms.
     Navigation,
+    // Right after each fixed update, with the fixed step's length: the physics step and its
+    // contact and trigger events.
+    Physics,
+    // After late update: full-body IK poses the characters that late update aimed.
+    FullBodyIK,
 };
 
 class FrameStages {

@@ -35,6 +35,17 @@ void SceneFields::Read(const std::string& name, float& field) const {
     }
 }
 
+void SceneFields::Read(const std::string& name, engine::Vector3& field) const {
+    const auto* member = Member(name);
+    if (!member) return;
+    const auto isFloat = [](const nlohmann::json& item) {
+        return item.is_number() && std::abs(item.get<double>()) <= std::numeric_limits<float>::max();
+    };
+    if (member->is_array() && member->size() == 3 && std::all_of(member->begin(), member->end(), isFloat))
+        field = engine::Vector3((*member)[0].get<float>(), (*member)[1].get<float>(), (*member)[2].get<float>());
+    else WrongKind(name, "a list of three numbers");
+}
+
 void SceneFields::Read(const std::string& name, std::string& field) const {
     if (const auto* member = Member(name)) {
         if (member->is_string()) field = member->get<std::string>();
@@ -52,10 +63,25 @@ void SceneFields::Read(const std::string& name, std::vector<std::string>& field)
 }
 
 void SceneFields::Read(const std::string& name, engine::Handle<engine::SceneObject>& field) const {
+    if (const auto* member = Member(name)) ReadObject(name, *member, field);
+}
+
+void SceneFields::Read(const std::string& name, std::vector<engine::Handle<engine::SceneObject>>& field) const {
     const auto* member = Member(name);
+    if (!member) return;
+    if (!member->is_array()) {
+        WrongKind(name, "a list of object references");
+        return;
+    }
+    field.assign(member->size(), {});
+    for (std::size_t i = 0; i < member->size(); ++i) ReadObject(name, (*member)[i], field[i]);
+}
+
+void SceneFields::ReadObject(const std::string& name, const nlohmann::json& member,
+                             engine::Handle<engine::SceneObject>& field) const {
     std::string path;
-    if (!member || !ReferencePath(name, *member, "$object", "an object reference", path)) return;
-    if (member->is_null()) {
+    if (!ReferencePath(name, member, "$object", "an object reference", path)) return;
+    if (member.is_null()) {
         field = {};
         return;
     }

@@ -12,6 +12,7 @@
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/framework/scenefile/AssetFiles.h"
 
 namespace framework {
@@ -27,13 +28,19 @@ public:
     void Read(const std::string& name, bool& field) const;
     void Read(const std::string& name, int& field) const;
     void Read(const std::string& name, float& field) const;
+    // [x, y, z]
+    void Read(const std::string& name, engine::Vector3& field) const;
     void Read(const std::string& name, std::string& field) const;
     void Read(const std::string& name, std::vector<std::string>& field) const;
     void Read(const std::string& name, engine::Handle<engine::SceneObject>& field) const;
+    // A list of object references; an item that is not one stays empty.
+    void Read(const std::string& name, std::vector<engine::Handle<engine::SceneObject>>& field) const;
     void Read(const std::string& name, std::shared_ptr<const AssetDocument>& field) const;
     void Read(const std::string& name, std::shared_ptr<const TextAsset>& field) const;
 
 private:
+    void ReadObject(const std::string& name, const nlohmann::json& member,
+                    engine::Handle<engine::SceneObject>& field) const;
     // The member, or null when it is missing.
     const nlohmann::json* Member(const std::string& name) const;
     // The path of a {"<kind>": "path"} reference; false (with a warning) when the member is not one.
