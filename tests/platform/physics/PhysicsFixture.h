@@ -8,6 +8,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PhysicsGround.h"
 
 namespace physics_test {
 
@@ -20,14 +21,7 @@ class PhysicsTest : public engine_test::EngineTest {
 protected:
     PhysicsTest() { engine::PhysicsWorld::SetGravity({0.0f, -9.81f, 0.0f}); }
 
-    // A static 40 × 1 × 40 box whose top face is at y = 0.
-    Handle<SceneObject> Ground(int layer = 0) {
-        auto ground = SceneObject::Create("Ground");
-        ground->transform().SetPosition({0.0f, -0.5f, 0.0f});
-        ground->SetLayer(layer);
-        ground->AddComponent<engine::BoxCollider>()->SetSize({40.0f, 1.0f, 40.0f});
-        return ground;
-    }
+    Handle<SceneObject> Ground() { return testing_support::MakeGround(); }
     Handle<Rigidbody> Ball(const std::string& name, const Vector3& at, float radius = 0.5f) {
         auto ball = SceneObject::Create(name);
         ball->transform().SetPosition(at);
