@@ -44,6 +44,9 @@ void FrameDriver::Run(float deltaSeconds) {
     detail::RoutineScheduler::Instance().ResumeDue();
     detail::TimedCalls::Instance().RunDue();
     FrameStages::Run(FrameStage::Navigation, Time::deltaTime());
+    FrameStages::Run(FrameStage::Timelines, Time::deltaTime());
+    FrameStages::Run(FrameStage::Animators, Time::deltaTime());
+    FrameStages::Run(FrameStage::AnimatorIK, Time::deltaTime());
     components.RunLateUpdate();
     FrameStages::Run(FrameStage::FullBodyIK, Time::deltaTime());
     auto& destroys = detail::DestroyQueue::Instance();

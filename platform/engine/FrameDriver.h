@@ -2,8 +2,9 @@
 // Runs the engine one frame at a time. Order within a frame: Start of the components enabled
 // since the last frame; as many fixed steps as the scaled time allows, each a fixed update
 // followed by the physics step with its contact and trigger events; Update; routines;
-// timed calls; the navigation crowd step; LateUpdate; full-body IK (stages: FrameStages.h);
-// the deferred destroys that are due.
+// timed calls; the navigation crowd step, the timeline players (signals fire there), the
+// animators and their IK pass; LateUpdate ("after animation"); full-body IK (stages:
+// FrameStages.h); the deferred destroys that are due.
 
 #include <memory>
 

@@ -11,6 +11,12 @@ enum class FrameStage {
     // After the routines and timed calls, before late update: the navigation crowd moves its
     // agents and writes their positions back to their transforms.
     Navigation,
+    // Then the timeline players advance (their signals fire here) and the animators sample
+    // their states onto their bones.
+    Timelines,
+    Animators,
+    // Then the animators' IK pass, before late update.
+    AnimatorIK,
     // Right after each fixed update, with the fixed step's length: the physics step and its
     // contact and trigger events.
     Physics,

@@ -8,6 +8,7 @@
 #include "platform/framework/components/FrameworkComponent.h"
 #include "platform/framework/components/LocalizationComponent.h"
 #include "platform/framework/components/ReservedComponents.h"
+#include "platform/framework/objectpool/ObjectPoolComponent.h"
 #include "platform/framework/components/ResourceComponent.h"
 #include "platform/framework/components/UIComponent.h"
 #include "platform/framework/event/EventComponent.h"

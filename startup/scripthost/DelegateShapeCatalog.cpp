@@ -21,6 +21,10 @@
 #include "platform/script/ScriptValue.h"
 #include "startup/bridge/TSBridge.h"
 
+namespace Ridgefell {
+class FallInfo;
+}
+
 namespace StaticWrap {
 namespace {
 
@@ -29,6 +33,7 @@ using SceneRef = engine::Handle<engine::Scene>;
 using SceneObjectRef = engine::Handle<engine::SceneObject>;
 using TransformRef = engine::Handle<engine::Transform>;
 using RideManagerRef = engine::Handle<Ridgefell::RideManager>;
+using FallInfoRef = std::shared_ptr<Ridgefell::FallInfo>;
 using ResourceGroupRef = std::shared_ptr<framework::ResourceGroup>;
 
 template <class... A>
@@ -68,6 +73,8 @@ const std::vector<DelegateShape>& DelegateShapes() {
         Action<string, float>(),
         Action<string, string, bool>(),
         Action<string, string, engine::LogLevel>(),
+        // The ride's riding-level display: the current and the next fragment.
+        Action<string, string>(),
         Action<unsigned int>(),
         Action<std::uint64_t>(),
         Action<engine::Color>(),
@@ -92,6 +99,8 @@ const std::vector<DelegateShape>& DelegateShapes() {
         Func<float, float, float, float, float>(),
         Func<engine::Vector3, float>(),
         Func<RideManagerRef, string, int>(),
+        // The ride's fall information of a fragment (null: no fall).
+        Func<FallInfoRef, string>(),
         Func<char, string, int, char>(),
         Func<int, string, int>(),
         Func<float, string, int>(),
@@ -143,6 +152,7 @@ std::optional<std::type_index> FindShapeType(const string& fullName) {
         {"engine::SceneObject", typeid(SceneObjectRef)},
         {"engine::Transform", typeid(TransformRef)},
         {"Ridgefell::RideManager", typeid(RideManagerRef)},
+        {"Ridgefell::FallInfo", typeid(FallInfoRef)},
         {"framework::ResourceGroup", typeid(ResourceGroupRef)},
         // Any script value, where a callback takes an object of any kind.
         {"script::ScriptValue", typeid(script::ScriptValue)},

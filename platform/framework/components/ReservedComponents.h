@@ -15,7 +15,6 @@ class EntityComponent : public FrameworkComponent {};
 class FileSystemComponent : public FrameworkComponent {};
 class FsmComponent : public FrameworkComponent {};
 class NetworkComponent : public FrameworkComponent {};
-class ObjectPoolComponent : public FrameworkComponent {};
 class SceneComponent : public FrameworkComponent {};
 class SoundComponent : public FrameworkComponent {};
 

@@ -62,6 +62,10 @@ void SceneFields::Read(const std::string& name, std::vector<std::string>& field)
     else WrongKind(name, "a list of texts");
 }
 
+void SceneFields::Read(const std::string& name, nlohmann::json& field) const {
+    if (const auto* member = Member(name)) field = *member;
+}
+
 void SceneFields::Read(const std::string& name, engine::Handle<engine::SceneObject>& field) const {
     if (const auto* member = Member(name)) ReadObject(name, *member, field);
 }

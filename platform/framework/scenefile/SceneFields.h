@@ -37,6 +37,8 @@ public:
     void Read(const std::string& name, std::vector<engine::Handle<engine::SceneObject>>& field) const;
     void Read(const std::string& name, std::shared_ptr<const AssetDocument>& field) const;
     void Read(const std::string& name, std::shared_ptr<const TextAsset>& field) const;
+    // A structured member as it stands, for components that read their own nested records.
+    void Read(const std::string& name, nlohmann::json& field) const;
 
 private:
     void ReadObject(const std::string& name, const nlohmann::json& member,
