@@ -4,18 +4,25 @@
 #include "park/navigation/NavMove.h"
 #include "park/navigation/Server.h"
 #include "park/placeholder/SceneManagers.h"
+#include "park/ride/BikeDamage.h"
+#include "park/ride/FallController.h"
+#include "park/ride/RagdollController.h"
 #include "park/ride/RideManager.h"
 #include "park/ride/TouristAniamtor.h"
 #include "park/ride/TouristIkPoint.h"
 #include "platform/animation/Animator.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
+#include "platform/ik/IKSceneTypes.h"
 #include "platform/navigation/NavigationSceneTypes.h"
+#include "platform/physics/PhysicsSceneTypes.h"
 #include "platform/timeline/TimelineSceneTypes.h"
 
 namespace Ridgefell {
 
 void RegisterParkSceneTypes() {
     engine::RegisterNavigationSceneTypes();
+    engine::RegisterPhysicsSceneTypes();
+    engine::RegisterIKSceneTypes();
     engine::RegisterAnimationSceneTypes();
     engine::RegisterTimelineSceneTypes();
 
@@ -24,6 +31,9 @@ void RegisterParkSceneTypes() {
     SceneTypeRegistry::Register<Server>();
     SceneTypeRegistry::Register<SceneManagers>();
     SceneTypeRegistry::Register<RideManager>();
+    SceneTypeRegistry::Register<FallController>();
+    SceneTypeRegistry::Register<BikeDamage>();
+    SceneTypeRegistry::Register<RagdollController>();
     SceneTypeRegistry::Register<TouristAniamtor>();
     SceneTypeRegistry::Register<TouristIkPoint>();
     BehaviorLogic::RegisterBehaviorTypes();

@@ -37,7 +37,10 @@ void FrameDriver::Run(float deltaSeconds) {
     Time::BeginFrame(deltaSeconds);
     Input::BeginFrame();
     components.RunStarts();
-    while (Time::NextFixedStep()) components.RunFixedUpdate();
+    while (Time::NextFixedStep()) {
+        components.RunFixedUpdate();
+        FrameStages::Run(FrameStage::Physics, Time::fixedDeltaTime());
+    }
     Time::EndFixedSteps();
     components.RunUpdate();
     FrameStages::Run(FrameStage::BehaviorTrees, Time::deltaTime());
@@ -49,6 +52,7 @@ void FrameDriver::Run(float deltaSeconds) {
     FrameStages::Run(FrameStage::Animators, Time::deltaTime());
     FrameStages::Run(FrameStage::AnimatorIK, Time::deltaTime());
     components.RunLateUpdate();
+    FrameStages::Run(FrameStage::FullBodyIK, Time::deltaTime());
     auto& destroys = detail::DestroyQueue::Instance();
     destroys.RunDue(Time::timeExact());
     components.Compact();

@@ -21,6 +21,11 @@ enum class FrameStage {
     Animators,
     // Then the animators' IK pass, before late update.
     AnimatorIK,
+    // Right after each fixed update, with the fixed step's length: the physics step and its
+    // contact and trigger events.
+    Physics,
+    // After late update: full-body IK poses the characters that late update aimed.
+    FullBodyIK,
 };
 
 class FrameStages {

@@ -17,12 +17,19 @@ detail::SiblingList& Transform::Siblings() const { return parent_ ? parent_->chi
 
 std::shared_ptr<SceneObject> Transform::DetachFromSiblings() { return Siblings().Remove(owner_); }
 
+namespace {
+std::uint64_t hierarchyChanges = 0;
+}  // namespace
+
+std::uint64_t Transform::hierarchyVersion() { return hierarchyChanges; }
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (IsDestroyed() || parent == parent_) return;
     if (parent && (parent->IsDestroyed() || parent->IsChildOf(*this))) {
         Log::Error(fmt::format("Cannot make '{}' a child of itself or of its own descendant.", name()));
         return;
     }
+    ++hierarchyChanges;
     const Pose world = WorldPose();
     auto self = DetachFromSiblings();
     parent_ = parent;

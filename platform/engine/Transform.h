@@ -4,6 +4,7 @@
 // parent, ordered children and sibling order. One per scene object, created and destroyed with it. Navigation returns plain pointers for
 // immediate use; keep a Handle<Transform> to hold on to one.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     // The descendant at a relative path of child names, "a/b/c"; inactive objects included.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
+    // Rises whenever any transform of the run changes its parent: modules that cache the
+    // hierarchy (the physics world's compounds) compare it to know when to look again.
+    static std::uint64_t hierarchyVersion();
 
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& position) { localPosition_ = position; }

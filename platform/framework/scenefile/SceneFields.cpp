@@ -36,14 +36,27 @@ void SceneFields::Read(const std::string& name, float& field) const {
 }
 
 void SceneFields::Read(const std::string& name, engine::Vector2& field) const {
+    float values[2];
+    if (ReadFloats(name, 2, "two numbers within a float's range", values)) field = {values[0], values[1]};
+}
+
+void SceneFields::Read(const std::string& name, engine::Vector3& field) const {
+    float values[3];
+    if (ReadFloats(name, 3, "three numbers within a float's range", values)) field = {values[0], values[1], values[2]};
+}
+
+bool SceneFields::ReadFloats(const std::string& name, std::size_t count, const char* kind, float* values) const {
     const auto* member = Member(name);
-    if (!member) return;
+    if (!member) return false;
     const auto isFloat = [](const nlohmann::json& item) {
         return item.is_number() && std::abs(item.get<double>()) <= std::numeric_limits<float>::max();
     };
-    if (member->is_array() && member->size() == 2 && std::all_of(member->begin(), member->end(), isFloat))
-        field = {static_cast<float>((*member)[0].get<double>()), static_cast<float>((*member)[1].get<double>())};
-    else WrongKind(name, "two numbers within a float's range");
+    if (!member->is_array() || member->size() != count || !std::all_of(member->begin(), member->end(), isFloat)) {
+        WrongKind(name, kind);
+        return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) values[i] = static_cast<float>((*member)[i].get<double>());
+    return true;
 }
 
 void SceneFields::Read(const std::string& name, std::string& field) const {
@@ -67,10 +80,25 @@ void SceneFields::Read(const std::string& name, nlohmann::json& field) const {
 }
 
 void SceneFields::Read(const std::string& name, engine::Handle<engine::SceneObject>& field) const {
+    if (const auto* member = Member(name)) ReadObject(name, *member, field);
+}
+
+void SceneFields::Read(const std::string& name, std::vector<engine::Handle<engine::SceneObject>>& field) const {
     const auto* member = Member(name);
+    if (!member) return;
+    if (!member->is_array()) {
+        WrongKind(name, "a list of object references");
+        return;
+    }
+    field.assign(member->size(), {});
+    for (std::size_t i = 0; i < member->size(); ++i) ReadObject(name, (*member)[i], field[i]);
+}
+
+void SceneFields::ReadObject(const std::string& name, const nlohmann::json& member,
+                             engine::Handle<engine::SceneObject>& field) const {
     std::string path;
-    if (!member || !ReferencePath(name, *member, "$object", "an object reference", path)) return;
-    if (member->is_null()) {
+    if (!ReferencePath(name, member, "$object", "an object reference", path)) return;
+    if (member.is_null()) {
         field = {};
         return;
     }

@@ -13,6 +13,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/framework/scenefile/AssetFiles.h"
 
 namespace framework {
@@ -28,17 +29,22 @@ public:
     void Read(const std::string& name, bool& field) const;
     void Read(const std::string& name, int& field) const;
     void Read(const std::string& name, float& field) const;
-    void Read(const std::string& name, std::string& field) const;
-    // Two numbers within a float's range: [x, y].
+    // Numbers within a float's range: [x, y] and [x, y, z].
     void Read(const std::string& name, engine::Vector2& field) const;
+    void Read(const std::string& name, engine::Vector3& field) const;
+    void Read(const std::string& name, std::string& field) const;
     void Read(const std::string& name, std::vector<std::string>& field) const;
     void Read(const std::string& name, engine::Handle<engine::SceneObject>& field) const;
+    // A list of object references; an item that is not one stays empty.
+    void Read(const std::string& name, std::vector<engine::Handle<engine::SceneObject>>& field) const;
     void Read(const std::string& name, std::shared_ptr<const AssetDocument>& field) const;
     void Read(const std::string& name, std::shared_ptr<const TextAsset>& field) const;
     // A structured member as it stands, for components that read their own nested records.
     void Read(const std::string& name, nlohmann::json& field) const;
 
 private:
+    void ReadObject(const std::string& name, const nlohmann::json& member,
+                    engine::Handle<engine::SceneObject>& field) const;
     // The member, or null when it is missing.
     const nlohmann::json* Member(const std::string& name) const;
     // The path of a {"<kind>": "path"} reference; false (with a warning) when the member is not one.
@@ -47,6 +53,9 @@ private:
     template <class Asset, class Loader>
     void ReadAsset(const std::string& name, std::shared_ptr<const Asset>& field, Loader load) const;
     void WrongKind(const std::string& name, const char* kind) const;
+    // The member as `count` numbers within a float's range; false (with a warning) when it is
+    // present but not that, or when it is missing.
+    bool ReadFloats(const std::string& name, std::size_t count, const char* kind, float* values) const;
 
     const nlohmann::json& fields_;
     const SceneObjectPaths& objects_;
