@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/QuitSignals.h"
-#include "app/RemoteConfigFile.h"
 #include "park/scene/ParkSceneTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameDriver.h"
@@ -14,6 +13,7 @@
 #include "platform/script/ScriptEnv.h"
 #include "platform/framework/components/BaseComponent.h"
 #include "platform/framework/scenefile/SceneFile.h"
+#include "platform/sdk/RemoteConfigService.h"
 #include "platform/settings/SettingsStore.h"
 #include "services/analytics/AnalyticsMessageQueue.h"
 #include "services/hooks/InstallServiceHooks.h"
@@ -29,7 +29,7 @@ int RunGame(const AppOptions& options) {
     constexpr std::size_t kMegabyte = 1024 * 1024;
     script::ScriptEnv::SetDefaultLimits(
         {options.scriptCallSeconds, std::min(options.scriptHeapMegabytes, SIZE_MAX / kMegabyte) * kMegabyte});
-    if (!UseRemoteConfigFile(options.remoteConfigFile)) return 1;
+    sdk::RemoteConfigService::Instance().serverUrl = options.remoteConfigUrl;
     Ridgefell::InstallServiceHooks();
     Ridgefell::RegisterLaunchTypes();
     Ridgefell::RegisterParkSceneTypes();
