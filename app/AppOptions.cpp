@@ -45,8 +45,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
             options.dataFolder = arguments[++i];
         } else if (argument == "--game" && hasValue) {
             options.gameFolder = arguments[++i];
-        } else if (argument == "--remote-config" && hasValue) {
-            options.remoteConfigFile = arguments[++i];
+        } else if (argument == "--remote-config-url" && hasValue) {
+            options.remoteConfigUrl = arguments[++i];
         } else if (argument == "--input" && hasValue) {
             options.inputScript = arguments[++i];
         } else if (argument == "--editor-resource-mode") {
@@ -67,9 +67,10 @@ std::string HelpText() {
            "  --game DIR   folder of the shipped scene and asset files (default ./game)\n"
            "  --editor-resource-mode\n"
            "               load assets from the project: no base archive, version check or update\n"
-           "  --remote-config FILE\n"
-           "               a JSON object of remote-configuration values (key to text) that stand for\n"
-           "               the remote-configuration service (default: none, so no update check)\n"
+           "  --remote-config-url URL\n"
+           "               http(s) address whose GET answers the remote-configuration values as a JSON\n"
+           "               object of key to text (default: none; the fetch fails and only values an\n"
+           "               earlier run kept are read, so without them there is no update check)\n"
            "  --input FILE replay the gesture script FILE as touches (lines '<frame> down|move\n"
            "               <finger> <x> <y>' and '<frame> up <finger>')\n"
            "  --script-time-limit S\n"

@@ -14,7 +14,7 @@ struct AppOptions {
     std::string dataFolder = "persistent";  // the player's persistent data
     std::string gameFolder = "game";        // the shipped scene and asset files
     bool editorResourceMode = false;        // load assets from the project, skipping the packs
-    std::string remoteConfigFile;           // remote-configuration values (JSON object), or none
+    std::string remoteConfigUrl;            // the remote-configuration server, or none
     std::string inputScript;                // a gesture script to replay (InputScript.h); none when empty
     double scriptCallSeconds = 5.0;          // longest call into the scripts
     std::size_t scriptHeapMegabytes = 1024;  // largest script heap

@@ -6,7 +6,6 @@
 
 #include "app/InputScript.h"
 #include "app/QuitSignals.h"
-#include "app/RemoteConfigFile.h"
 #include "park/scene/ParkSceneTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameDriver.h"
@@ -15,6 +14,7 @@
 #include "platform/script/ScriptEnv.h"
 #include "platform/framework/components/BaseComponent.h"
 #include "platform/framework/scenefile/SceneFile.h"
+#include "platform/sdk/RemoteConfigService.h"
 #include "platform/settings/SettingsStore.h"
 #include "presentation/scene/PresentationSceneTypes.h"
 #include "services/analytics/AnalyticsMessageQueue.h"
@@ -31,7 +31,7 @@ int RunGame(const AppOptions& options) {
     constexpr std::size_t kMegabyte = 1024 * 1024;
     script::ScriptEnv::SetDefaultLimits(
         {options.scriptCallSeconds, std::min(options.scriptHeapMegabytes, SIZE_MAX / kMegabyte) * kMegabyte});
-    if (!UseRemoteConfigFile(options.remoteConfigFile)) return 1;
+    sdk::RemoteConfigService::Instance().serverUrl = options.remoteConfigUrl;
     Ridgefell::InstallServiceHooks();
     Ridgefell::RegisterLaunchTypes();
     Ridgefell::RegisterParkSceneTypes();

@@ -99,6 +99,7 @@ void AppServer::LoadLocalData() {}
 void AppServer::Reset() {
     IsLoaded = false;
     useLocalData = false;
+    valueWaitSeconds = kDefaultValueWaitSeconds;
     localDataDic.reset();
     OnRemoteConfigUpdated.RemoveAllListeners();
     readers_.clear();

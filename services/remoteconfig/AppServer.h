@@ -37,7 +37,7 @@ public:
     // The platform's real-time updates, key and value.
     engine::Event<std::string, std::string> OnRemoteConfigUpdated;
     // Longest wait of an asynchronous read, in real seconds.
-    float valueWaitSeconds = 10.0f;
+    float valueWaitSeconds = kDefaultValueWaitSeconds;
 
     void Init(bool uselocalData);
     // The value when loaded; before that an error is logged and the answer is empty text.
@@ -55,6 +55,8 @@ private:
         std::string key;
         ValueCallback onValue;
     };
+
+    static constexpr float kDefaultValueWaitSeconds = 10.0f;
 
     AppServer() = default;
     void OnLoaded(bool success);

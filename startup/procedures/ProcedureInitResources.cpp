@@ -7,11 +7,13 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/framework/scenefile/JsonRecord.h"
+#include "services/remoteconfig/AppServer.h"
+#include "services/remoteconfig/RemoteConfigHelper.h"
+#include "services/remoteconfig/RemoteResourceConfig.h"
 #include "startup/download/DownloadManager.h"
 #include "startup/download/LoadingProgress.h"
 #include "startup/entry/GameEntry.h"
 #include "startup/procedures/ProcedureConst.h"
-#include "startup/procedures/RemoteResourceValue.h"
 #include "startup/procedures/VersionInfo.h"
 
 namespace Ridgefell {
@@ -19,14 +21,6 @@ namespace {
 
 const std::string kUpdateResourcesProcedure = "Ridgefell::ProcedureUpdateResources";
 const std::string kLaunchTsEnvProcedure = "Ridgefell::ProcedureLaunchTsEnv";
-
-// The remote resource-version record, read by member name (a missing member reads as 0).
-struct ResourceVersionRecord {
-    int ResourceVersion = 0;
-};
-void from_json(const nlohmann::json& json, ResourceVersionRecord& record) {
-    record.ResourceVersion = json.value("ResourceVersion", record.ResourceVersion);
-}
 
 std::string Replaced(std::string text, char from, char to) {
     std::replace(text.begin(), text.end(), from, to);
@@ -45,17 +39,17 @@ void ProcedureInitResources::OnEnter(framework::ProcedureMachine& owner) {
     PrintLoadingProgress("check", 0.0f, "-");
 
     awaiting_ = std::make_shared<ProcedureInitResources*>(this);
-    awaitedSeconds_ = 0.0f;
-    const std::string key = RemoteResourceValue::Key();
-    RemoteResourceValue::Read(key, [weak = std::weak_ptr<ProcedureInitResources*>(awaiting_), key](std::string value) {
-        if (const auto procedure = weak.lock()) (*procedure)->OnResourceConfig(key, value);
-    });
+    const std::string key = Demo1::Runtime::RemoteConfigHelper::GetResourceJsonKey();
+    Demo1::Runtime::AppServer::Instance().GetValue(
+        key, [weak = std::weak_ptr<ProcedureInitResources*>(awaiting_), key](const std::string& value) {
+            if (const auto procedure = weak.lock()) (*procedure)->OnResourceConfig(key, value);
+        });
 }
 
 void ProcedureInitResources::OnResourceConfig(const std::string& key, const std::string& value) {
     awaiting_.reset();
     // Text that is not a record counts as no value.
-    const auto config = framework::ReadJsonRecord<ResourceVersionRecord>(value, "the remote resource configuration");
+    const auto config = Demo1::Runtime::RemoteResourceConfig::FromJson(value);
     if (!config) {
         engine::Log::Error("读取资源配置失败 key = " + key);
         return OnCheckResourceConfigComplete("");
@@ -119,16 +113,6 @@ void ProcedureInitResources::OnVersionInfoFailed(const std::string& errorMessage
 void ProcedureInitResources::OnUpdate(framework::ProcedureMachine& owner, float elapseSeconds,
                                       float realElapseSeconds) {
     ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
-    if (awaiting_) {
-        awaitedSeconds_ += realElapseSeconds;
-        if (awaitedSeconds_ >= kResourceConfigWaitSeconds) {
-            awaiting_.reset();
-            engine::Log::Warning(fmt::format(
-                "The remote resource configuration did not answer within {} s; the installed resources are used.",
-                kResourceConfigWaitSeconds));
-            OnCheckResourceConfigComplete("");
-        }
-    }
     if (!checkVersionComplete) return;
     PrintLoadingProgress("check", 1.0f, needUpdateVersion ? "update" : "up to date");
     ChangeState(owner, needUpdateVersion ? kUpdateResourcesProcedure : kLaunchTsEnvProcedure);

@@ -6,8 +6,8 @@
 // (no remote value, no local list, equal versions, a failed request, an unreadable record) goes
 // on to the script launch with what is installed. The record is handed to the download manager.
 //
-// The remote value is awaited for kResourceConfigWaitSeconds of real time at most; a later
-// answer is ignored. Main thread.
+// The remote value is read through the remote-configuration facade (AppServer), whose bounded
+// wait answers it in any case; an answer after the procedure has left is dropped. Main thread.
 
 #include <memory>
 #include <string>
@@ -20,8 +20,6 @@ namespace Ridgefell {
 
 class ProcedureInitResources : public ProcedureBase {
 public:
-    static constexpr float kResourceConfigWaitSeconds = 10.0f;
-
     bool UseNativeDialog() const override { return true; }
 
     void OnEnter(framework::ProcedureMachine& owner) override;
@@ -38,7 +36,6 @@ private:
     bool checkVersionComplete = false;
     // Held while the remote value is awaited; the answer keeps only a weak reference.
     std::shared_ptr<ProcedureInitResources*> awaiting_;
-    float awaitedSeconds_ = 0.0f;
     WebRequestEvents webRequests_{this};
 };
 

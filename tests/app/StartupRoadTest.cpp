@@ -1,7 +1,8 @@
 // The game's real start-up, run as the executable on its application package: the base archive
-// is unpacked on the first launch, the resource version from the remote configuration is
-// checked against a loopback update server, and a forced update downloads what changed. Every
-// run must end on its own and never leave unverified data in the installed packs.
+// is unpacked on the first launch, the resource version that the remote configuration fetches
+// from the loopback server is checked against the same server's version records, and a forced
+// update downloads what changed. Every run must end on its own and never leave unverified data
+// in the installed packs.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -41,11 +43,17 @@ protected:
         std::mutex mutex;
         int versionStatus = 200;
         bool damagePacks = false;
+        // The remote configuration's values (key to text), served once announced.
+        std::optional<nlohmann::json> remoteValues;
         std::set<std::string> requested;
     };
 
     StartupRoadTest() {
         fs::copy(RIDGEFELL_PACKAGE_DIR, package, fs::copy_options::recursive);
+        server.Routes().Get("/config", [this](const httplib::Request&, httplib::Response& response) {
+            std::lock_guard lock(state.mutex);
+            response.set_content(state.remoteValues.value_or(nlohmann::json::object()).dump(), "application/json");
+        });
         server.Routes().Get(R"(/versions/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(state.mutex);
             state.requested.insert(request.path);
@@ -97,14 +105,17 @@ protected:
         versionRecord["UpdatePrefixUri"] = server.Url("/packs");
     }
 
-    // The remote configuration announces this resource version.
-    void Announce(int resourceVersion) const {
-        WriteText(remoteConfig, nlohmann::json{{"ResourceKey_1z0z0", nlohmann::json{{"ResourceVersion", resourceVersion}}.dump()}}.dump());
+    // The remote-configuration server announces this resource version from now on.
+    void Announce(int resourceVersion) {
+        std::lock_guard lock(state.mutex);
+        state.remoteValues = nlohmann::json{{"ResourceKey_1z0z0", nlohmann::json{{"ResourceVersion", resourceVersion}}.dump()}};
     }
 
-    app_testing::ProcessRun Launch(const std::function<bool(const std::string&)>& onOutput = {}) const {
+    // Before anything is announced the game has no remote-configuration server, as the main job.
+    app_testing::ProcessRun Launch(const std::function<bool(const std::string&)>& onOutput = {}) {
         std::vector<std::string> arguments = {"--frames", "0", "--data", data.string(), "--game", package.string()};
-        if (fs::exists(remoteConfig)) arguments.insert(arguments.end(), {"--remote-config", remoteConfig.string()});
+        if (std::lock_guard lock(state.mutex); state.remoteValues)
+            arguments.insert(arguments.end(), {"--remote-config-url", server.Url("/config")});
         auto run = app_testing::RunProcess(RIDGEFELL_EXECUTABLE, arguments, onOutput);
         EXPECT_FALSE(run.timedOut) << run.output;
         EXPECT_FALSE(Has(run.output, "Sanitizer")) << run.output;
@@ -124,7 +135,6 @@ protected:
     fs::path package = folder.path() / "package";
     fs::path data = folder.path() / "data";
     fs::path update = folder.path() / "update";
-    fs::path remoteConfig = folder.path() / "remote-config.json";
     web_testing::LoopbackServer server;
     Server state;
     std::atomic<bool> holdPacks = false;
@@ -135,7 +145,8 @@ TEST_F(StartupRoadTest, FirstLaunchUnpacksTheBaseArchiveAndTheNextLaunchDoesNot)
     const auto first = Launch();
     EXPECT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(Has(first.output, "[info] loading: unpack 100%")) << first.output;
-    // No remote configuration: no version request, the installed packs are used.
+    // No remote-configuration server: the fetch fails, no version request, the installed packs are used.
+    EXPECT_TRUE(Has(first.output, "Fetch encountered an error.no server address is set")) << first.output;
     EXPECT_TRUE(Has(first.output, "读取资源配置失败 key = ResourceKey_1z0z0")) << first.output;
     EXPECT_TRUE(Has(first.output, "---------------- ProcedureLaunchTsEnv")) << first.output;
     EXPECT_TRUE(Has(first.output, "未设置更新信息")) << first.output;
@@ -148,6 +159,7 @@ TEST_F(StartupRoadTest, FirstLaunchUnpacksTheBaseArchiveAndTheNextLaunchDoesNot)
     const auto second = Launch();
     EXPECT_EQ(second.exitCode, 0) << second.output;
     EXPECT_FALSE(Has(second.output, "loading: unpack")) << second.output;
+    EXPECT_TRUE(Has(second.output, "Fetch completed successfully!")) << second.output;
     EXPECT_TRUE(Has(second.output, "资源版本号一致")) << second.output;
     EXPECT_TRUE(Has(second.output, "ridgefell: ran ")) << second.output;
 }

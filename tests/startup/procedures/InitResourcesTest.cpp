@@ -1,12 +1,13 @@
-// The resource check's wait for the remote resource configuration: a value that never comes, or
-// is not a record, must not keep the player on the loading screen.
+// The resource check reads the resource version through the remote-configuration facade over the
+// simulated service and a loopback server: a value that never comes, or is not a record, must
+// not keep the player on the loading screen.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
-#include "platform/engine/EngineReset.h"
-#include "platform/engine/FrameDriver.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/components/ResourceComponent.h"
 #include "platform/framework/event/EventComponent.h"
@@ -16,36 +17,31 @@
 #include "startup/entry/GameEntry.h"
 #include "startup/procedures/ProcedureEmpty.h"
 #include "startup/procedures/ProcedureInitResources.h"
-#include "startup/procedures/RemoteResourceValue.h"
-#include "tests/persistence/SaveFolderFixture.h"
+#include "tests/services/remoteconfig/RemoteConfigFixture.h"
 
 namespace {
 
-namespace Remote = Ridgefell::RemoteResourceValue;
 const std::string kInitResources = "Ridgefell::ProcedureInitResources";
 const std::string kLaunchTsEnv = "Ridgefell::ProcedureLaunchTsEnv";
 
-class InitResourcesTest : public SaveFolderTest {
+class InitResourcesTest : public RemoteConfigTest {
 protected:
-    void SetUp() override {
-        SaveFolderTest::SetUp();
-        engine::ResetEngine();
+    // A fresh run with the framework components the check uses, the service pointed at the
+    // loopback server; the test starts remote configuration as the launcher does.
+    void StartGame() {
+        StartProcess(false);
         auto framework = engine::SceneObject::Create("GameFramework");
         framework->AddComponent<framework::EventComponent>();
         framework->AddComponent<framework::SettingComponent>();
         framework->AddComponent<framework::WebRequestComponent>();
         framework->AddComponent<framework::ResourceComponent>();
         engine::SceneObject::Create("GameEntry")->AddComponent<Ridgefell::GameEntry>();
-        driver.Step(1.0f / 60);  // the entry component starts
-    }
-    void TearDown() override {
-        Remote::SetReader(nullptr);
-        engine::ResetEngine();
-        SaveFolderTest::TearDown();
+        driver->Step(1.0f / 60);  // the entry component starts
+        PointServiceAtServer();
     }
 
-    // Starts the check on a machine of its own and runs frames of 1/60 s until it hands over;
-    // the number of frames it took (-1: never).
+    // Starts the check on a machine of its own and runs frames of 1/60 s until it hands over,
+    // giving the loopback server real time; the number of frames it took (-1: never).
     int FramesUntilHandOver(int limit) {
         framework::ProcedureMachine machine;
         machine.AddState(kInitResources, std::make_unique<Ridgefell::ProcedureInitResources>());
@@ -53,38 +49,48 @@ protected:
         machine.AddState("Ridgefell::ProcedureUpdateResources", std::make_unique<ProcedureEmpty>());
         machine.Start(kInitResources);
         for (int frame = 1; frame <= limit; ++frame) {
-            driver.Step(1.0f / 60);
+            driver->Step(1.0f / 60);
             machine.Update(1.0f / 60, 1.0f / 60);
             if (machine.CurrentProcedureName() == kLaunchTsEnv) return frame;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return -1;
     }
-
-    engine::FrameDriver driver;
 };
 
-TEST_F(InitResourcesTest, AValueThatNeverComesEndsTheWaitAfterItsLimit) {
-    Remote::Answer late;
-    Remote::SetReader([&](const std::string&, Remote::Answer answer) { late = std::move(answer); });
+TEST_F(InitResourcesTest, AFetchThatNeverEndsHandsOverAfterTheFacadesWait) {
+    StartGame();
+    App().valueWaitSeconds = 1.5f;
+    Service().answerDelaySeconds = 600.0;
+    App().Init(false);
     const int frames = FramesUntilHandOver(1000);
-    EXPECT_GE(frames, static_cast<int>(Ridgefell::ProcedureInitResources::kResourceConfigWaitSeconds * 60) - 1);
-    EXPECT_LE(frames, static_cast<int>(Ridgefell::ProcedureInitResources::kResourceConfigWaitSeconds * 60) + 2);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "did not answer within 10 s"));
-    // The answer that comes after all is ignored.
-    ASSERT_TRUE(late);
-    log.Clear();
-    late(R"({"ResourceVersion": 7})");
-    EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty())
-        << ::testing::PrintToString(log.Messages(engine::LogLevel::Error));
+    EXPECT_GE(frames, 89);
+    EXPECT_LE(frames, 92);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "has not loaded within 1.5 s"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "读取资源配置失败 key = ResourceKey_1z2z3"));
 }
 
-TEST_F(InitResourcesTest, AValueThatIsNoRecordCountsAsNone) {
-    for (const char* value : {"", "not a record", "[1, 2]", R"({"ResourceVersion": "seven"})"}) {
-        SCOPED_TRACE(value);
-        Remote::SetReader([value](const std::string&, const Remote::Answer& answer) { answer(value); });
+TEST_F(InitResourcesTest, TheFetchedValueIsReadAsTheResourceRecord) {
+    struct Case {
+        const char* value;
+        engine::LogLevel level;
+        const char* logged;
+    };
+    const char* const noRecord = "读取资源配置失败 key = ResourceKey_1z2z3";
+    for (const Case& served : {Case{"", engine::LogLevel::Error, noRecord},
+                               Case{"not a record", engine::LogLevel::Error, noRecord},
+                               Case{"[1, 2]", engine::LogLevel::Error, noRecord},
+                               Case{R"({"ResourceVersion": "seven"})", engine::LogLevel::Error, noRecord},
+                               // A record: the check goes on to the local version list, absent here.
+                               Case{R"({"ResourceVersion": 7})", engine::LogLevel::Info, "读取版本AB信息失败"}}) {
+        SCOPED_TRACE(served.value);
+        ServeValues({{"ResourceKey_1z2z3", served.value}});
+        StartGame();
+        App().Init(false);
         log.Clear();
-        EXPECT_EQ(FramesUntilHandOver(3), 1);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "读取资源配置失败 key = ResourceKey_1z0z0"));
+        EXPECT_GT(FramesUntilHandOver(400), 0);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Fetch completed successfully!"));
+        EXPECT_TRUE(log.Contains(served.level, served.logged));
     }
 }
 
