@@ -64,7 +64,7 @@ TEST_F(SampleVisitTest, TheTouristWalksToTheCafeOnTheMeshAndIsPutBackWhenTheVisi
     EXPECT_LE(std::abs(arrivedAt.x - 12), 0.7f);
     EXPECT_LE(std::abs(arrivedAt.z - 10), 0.7f);
     EXPECT_LE((tourist->transform().position() - start).magnitude(), 1e-4f);
-    EXPECT_EQ(behavior->name(), "TouristVisit_Tourist");
+    EXPECT_EQ(behavior->name(), "TouristVisit_Visitor");
 }
 
 TEST_F(SampleVisitTest, APushedBikeRollsWhileTheNavigationWalkLasts) {
