@@ -213,7 +213,7 @@ whenParkLoaded(() => {
     const { BTManager, BehaviorInfo } = native.BehaviorLogic;
     const { SceneObject } = native.engine;
     const visit = touristVisit;
-    const tourist = SceneObject.Find('Tourist');
+    const tourist = SceneObject.Find('/Tourist');
     // Only a park with a tourist has a behaviour manager to ask.
     const manager = tourist ? BTManager.Instance() : null;
     if (!manager) return;

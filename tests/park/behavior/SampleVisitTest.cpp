@@ -22,7 +22,7 @@ protected:
         testing_support::UseGameCopy(folder, {testing_support::kParkGroundAsset, testing_support::kParkSceneAsset,
                                               "Assets/_Project_Assets/Behaviors/TouristVisit"});
         framework::SceneFile::Load(testing_support::kParkSceneAsset, engine::LoadSceneMode::Additive);
-        tourist = engine::SceneObject::Find("Tourist");
+        tourist = engine::SceneObject::Find("/Tourist");
         Ridgefell::TSBridge::TsScriptAction = [this](std::string, std::shared_ptr<BehaviorLogic::TSAction> task) {
             auto behavior = task->Behavior();
             auto actor = behavior->Info->Actors[0];
@@ -69,7 +69,7 @@ TEST_F(SampleVisitTest, TheTouristWalksToTheCafeOnTheMeshAndIsPutBackWhenTheVisi
 
 TEST_F(SampleVisitTest, APushedBikeRollsWhileTheNavigationWalkLasts) {
     WriteTree("Assets/Trees/Push", R"({"$type": "TreeAsset", "name": "Push",
-        "variables": [{"name": "Actor", "type": "Object", "value": "Tourist"}],
+        "variables": [{"name": "Actor", "type": "Object", "value": "/Tourist"}],
         "root": {"type": "BehaviorLogic::MoveAction", "fields": {"ActorSelf": {"$shared": "Actor"},
           "Destination": [6, 0, 8], "EPathFindingType": 1, "MoveStartAnimName": "PushBikeWalk"}}})");
     auto bike = engine::SceneObject::Create("Bike");
