@@ -16,6 +16,7 @@
 #include "platform/framework/scenefile/SceneFile.h"
 #include "platform/sdk/RemoteConfigService.h"
 #include "platform/settings/SettingsStore.h"
+#include "presentation/input/PhysicsWorldRayCast.h"
 #include "presentation/scene/PresentationSceneTypes.h"
 #include "services/analytics/AnalyticsMessageQueue.h"
 #include "services/hooks/InstallServiceHooks.h"
@@ -36,6 +37,7 @@ int RunGame(const AppOptions& options) {
     Ridgefell::RegisterLaunchTypes();
     Ridgefell::RegisterParkSceneTypes();
     Ridgefell::RegisterPresentationSceneTypes();
+    Ridgefell::InstallPhysicsWorldRayCast();
     std::optional<InputScript> gestures;
     if (!options.inputScript.empty()) {
         std::string error;

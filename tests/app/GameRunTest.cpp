@@ -77,15 +77,17 @@ TEST_F(GameRunTest, EditorResourceModeRunsTheSampleScriptsUntilTheyAskToQuit) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "New safe area applied to UIAdapter"));
     // The scripts asked the sample scene's (absent) local save service for the last upload.
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "WebRequest to http://127.0.0.1:8765/v1/get_info failed"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ridgefell: ran 301 frames"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ridgefell: ran 361 frames"));
     // The park scene ran beside the launch scene: its staff member walked to the bench and back.
     EXPECT_EQ(Ridgefell::VoPrefs::GetInt("park.staffWalks"), 1);
-    // A tourist rode the sample track once: every fragment's riding level and money, the last
-    // fragment's result and one finish.
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ride 4 levels, 4 payouts, result Track104, finish 0"));
+    // A tourist rode the sample track once: every fragment's riding level and the last fragment's
+    // result. Halfway through the third fragment the tourist fell off the bike (the fall's finish,
+    // and that fragment pays nothing), was rescued, picked the bike up and rode on to the finish.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
+                             "ride 4 levels, 3 payouts, result Track104, finish 1/0, falls 1, rescues 1"));
 }
 
-TEST_F(GameRunTest, TheSampleGesturePansTheParkCamera) {
+TEST_F(GameRunTest, TheSampleGesturePansTheParkCameraAndTapsTheRide) {
     StaticWrap::BindingRegistry::InstallCreationHook();
     options.editorResourceMode = true;
     options.frames = 0;
@@ -93,6 +95,8 @@ TEST_F(GameRunTest, TheSampleGesturePansTheParkCamera) {
     EXPECT_EQ(app::RunGame(options), 0);
     // The finger dragged left by about 380 of 1080 pixels: the camera flew about 19 to the right.
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "camera at (18.6, -70.0)"));
+    // Then the tap on the downhill ride met its collider in the physics world.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "world taps 1 (Downhill)"));
 }
 
 TEST_F(GameRunTest, AnInputScriptThatDoesNotParseEndsTheRunWithItsLine) {

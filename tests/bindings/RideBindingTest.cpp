@@ -57,7 +57,7 @@ TEST_F(RideBinding, AScriptRideReceivesItsCallbacksWithTheFragmentNames) {
              "manager.StartRide(tourist, 1.5, (now, next) => calls.push('level ' + now + '>' + next),"
              "    (name) => calls.push('money ' + name),"
              "    (name) => { asked.push(name); if (name !== 'Track103') return null;"
-             "               const info = new R.FallInfo(); info.Type = 2; info.RecoveryPos = new E.Vector3(1, 2, 3);"
+             "               const info = new R.FallInfo(); info.Type = 0; info.RecoveryPos = new E.Vector3(1, 2, 3);"
              "               return info; },"
              "    (name) => calls.push('result ' + name), (type) => calls.push('finish ' + type));",
              "test");

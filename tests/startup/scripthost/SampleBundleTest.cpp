@@ -56,7 +56,7 @@ TEST_F(SampleBundleTest, PackedAssetHoldsTheBundleSourceAsItStands) {
         << "run game/scripts/pack_bundle.py after changing bundle.js";
 }
 
-TEST_F(SampleBundleTest, RunsItsSessionAndAsksToQuitAfterThreeHundredFrames) {
+TEST_F(SampleBundleTest, RunsItsSessionAndAsksToQuitAfterThreeHundredSixtyFrames) {
     Launch();
     ASSERT_NE(Env(), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << "only the procedure's own progress line";
@@ -65,13 +65,13 @@ TEST_F(SampleBundleTest, RunsItsSessionAndAsksToQuitAfterThreeHundredFrames) {
     EXPECT_EQ(Ridgefell::TSBridge::GetAreaIntData("Level", "Downhill", 2, ""), 1);
     EXPECT_EQ(Ridgefell::TSBridge::GetAreaFloatData("CircleTime", "Downhill", 1, "Boosted"), std::make_pair(2.5f, true));
 
-    for (int frame = 1; frame < 300; ++frame) Ridgefell::ApplicationEvent::Call_OnUpdate(0.5f, 1.0f / 60);
+    for (int frame = 1; frame < 360; ++frame) Ridgefell::ApplicationEvent::Call_OnUpdate(0.5f, 1.0f / 60);
     EXPECT_FALSE(engine::Application::QuitRequested());
     Ridgefell::ApplicationEvent::Call_OnUpdate(0.5f, 1.0f / 60);
     EXPECT_TRUE(engine::Application::QuitRequested());
-    // Six coins a second over 150 seconds of game time, saved every sixty frames.
-    EXPECT_EQ(VoPrefs::GetInt("park.coins"), 900);
-    EXPECT_EQ(VoPrefs::GetLong("park.bestRunMs"), 5000);
+    // Six coins a second over 180 seconds of game time, saved every sixty frames.
+    EXPECT_EQ(VoPrefs::GetInt("park.coins"), 1080);
+    EXPECT_EQ(VoPrefs::GetLong("park.bestRunMs"), 6000);
 
     Ridgefell::ApplicationEvent::Call_OnApplicationFocus(false);
     EXPECT_EQ(VoPrefs::GetInt("park.focusChanges"), 1);
