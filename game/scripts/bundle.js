@@ -8,7 +8,7 @@ const { ApplicationEvent, TSBridge, VoPrefs } = native.Ridgefell;
 const { Application, Vector3 } = native.engine;
 const { VoCrypto } = native.Vostra;
 
-const QUIT_AFTER_FRAMES = 300;
+const QUIT_AFTER_FRAMES = 360;
 const SAVE_EVERY_FRAMES = 60;
 
 const Keys = Object.freeze({
@@ -277,12 +277,14 @@ showParkInfo();
 
 // Ride: the ride of the area Downhill 1 answers the callback hub, and a tourist rides its track
 // once. The scripts show the riding level, pay each fragment's money, give the fall information
-// of the fragment with a fall marker (type 0: the tourist stays on the bike) and note the result
-// and the finish.
+// of the fragment with a fall marker (type 1: a small fall off the bike), rescue the fallen
+// tourist back onto the ride and note the result and the finishes (the fall's, then the ride's).
 const RIDE_MONEY = 5;
-const sampleRide = { manager: null, levels: [], payouts: 0, result: 'none', finishes: [] };
+const SMALL_FALL = 1;
+const sampleRide = { manager: null, levels: [], payouts: 0, result: 'none', finishes: [], falls: 0, rescues: 0 };
 sampleRide.describe = () => `${sampleRide.levels.length} levels, ${sampleRide.payouts} payouts, ` +
-    `result ${sampleRide.result}, finish ${sampleRide.finishes.join('/') || 'pending'}`;
+    `result ${sampleRide.result}, finish ${sampleRide.finishes.join('/') || 'pending'}, ` +
+    `falls ${sampleRide.falls}, rescues ${sampleRide.rescues}`;
 TSBridge.RideManagerFunc = (category, serial) => (category === 'Downhill' && serial === 1 ? sampleRide.manager : null);
 whenParkLoaded(() => {
     const { FallInfo, RideManager } = native.Ridgefell;
@@ -302,12 +304,19 @@ whenParkLoaded(() => {
         (fragment) => {
             if (fragment !== 'Track103') return null;
             const info = new FallInfo();
-            info.Type = 0;
+            info.Type = SMALL_FALL;
+            info.Velocity = new Vector3(0, 1, 4);
             info.RecoveryPos = new Vector3(23, 7, 22);
             return info;
         },
         (fragment) => { ride.result = fragment; },
-        (type) => ride.finishes.push(type));
+        (type) => {
+            ride.finishes.push(type);
+            if (type !== SMALL_FALL) return;
+            ride.falls += 1;
+            manager.RescuedSmallFallToRide();
+            ride.rescues += 1;
+        });
 });
 
 // World view: the downhill ride answers taps on it in the park through the world tap dispatcher,
