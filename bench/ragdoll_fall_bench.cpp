@@ -146,3 +146,5 @@ void BM_BareBulletFalls(benchmark::State& state) {
 
 BENCHMARK(BM_RagdollFalls)->Arg(1)->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBulletFalls)->Arg(1)->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
