@@ -95,12 +95,12 @@ struct BareWorld {
     void AddSkeleton(const Vector3& at) {
         std::vector<std::pair<const char*, btRigidBody*>> made;
         std::vector<btVector3> positions;
-        for (const auto& spec : ride_test::Skeleton()) {
-            btVector3 position(spec.local.x, spec.local.y, spec.local.z);
+        for (const auto& skeletonEntry : ride_test::Skeleton()) {
+            btVector3 position(skeletonEntry.local.x, skeletonEntry.local.y, skeletonEntry.local.z);
             btRigidBody* parent = nullptr;
             btVector3 parentPosition(at.x, at.y, at.z);
-            for (std::size_t i = 0; spec.parent && i < made.size(); ++i)
-                if (std::string_view(made[i].first) == spec.parent) {
+            for (std::size_t i = 0; skeletonEntry.parent && i < made.size(); ++i)
+                if (std::string_view(made[i].first) == skeletonEntry.parent) {
                     parent = made[i].second;
                     parentPosition = positions[i];
                 }
@@ -120,7 +120,7 @@ struct BareWorld {
                 world.addConstraint(joint.get(), true);
                 joints.push_back(std::move(joint));
             }
-            made.emplace_back(spec.name, body.get());
+            made.emplace_back(skeletonEntry.name, body.get());
             positions.push_back(position);
             bodies.push_back(std::move(body));
         }

@@ -17,10 +17,10 @@ TreeRun::~TreeRun() {
 std::shared_ptr<TreeRun> TreeRun::Start(BehaviorTree& tree, const TreeAsset& asset) {
     std::shared_ptr<TreeRun> run(new TreeRun());
     run->tree_ = Handle<BehaviorTree>::From(&tree);
-    for (const auto& spec : asset.variables()) {
-        VariableValue value = spec.type;
-        if (!spec.value.is_null()) ReadVariableValue(spec.value, value);
-        run->variables_[spec.name] = std::make_shared<SharedVariable>(spec.name, std::move(value));
+    for (const auto& variable : asset.variables()) {
+        VariableValue value = variable.type;
+        if (!variable.value.is_null()) ReadVariableValue(variable.value, value);
+        run->variables_[variable.name] = std::make_shared<SharedVariable>(variable.name, std::move(value));
     }
     run->root_ = run->Build(asset.root());
     return run;
