@@ -26,14 +26,14 @@ std::shared_ptr<TreeRun> TreeRun::Start(BehaviorTree& tree, const TreeAsset& ass
     return run;
 }
 
-std::shared_ptr<Task> TreeRun::Build(const TaskSpec& spec) {
+std::shared_ptr<Task> TreeRun::Build(const TaskSpec& node) {
     // The asset checked every type when it was read, and types are never unregistered.
-    auto task = TaskTypes::Create(spec.type);
+    auto task = TaskTypes::Create(node.type);
     task->tree_ = tree_;
     task->run_ = state_;
-    task->comment_ = spec.comment;
-    for (const auto& child : spec.children) task->children_.push_back(Build(child));
-    task->ReadFields(TaskFields(spec.fields, variables_, spec.type));
+    task->comment_ = node.comment;
+    for (const auto& child : node.children) task->children_.push_back(Build(child));
+    task->ReadFields(TaskFields(node.fields, variables_, node.type));
     return task;
 }
 

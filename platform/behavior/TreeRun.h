@@ -38,7 +38,7 @@ public:
 
 private:
     TreeRun();
-    std::shared_ptr<Task> Build(const TaskSpec& spec);
+    std::shared_ptr<Task> Build(const TaskSpec& node);
 
     Handle<BehaviorTree> tree_;
     RunVariables variables_;

@@ -62,14 +62,14 @@ inline void BuildSkeleton(engine::Transform& parent, bool withBodies) {
             if (bone->name() == name) return bone;
         return nullptr;
     };
-    for (const BoneSpec& spec : Skeleton()) {
-        engine::Transform* up = spec.parent ? find(spec.parent) : &parent;
-        engine::Transform& bone = Child(*up, spec.name, spec.local);
+    for (const BoneSpec& skeletonEntry : Skeleton()) {
+        engine::Transform* up = skeletonEntry.parent ? find(skeletonEntry.parent) : &parent;
+        engine::Transform& bone = Child(*up, skeletonEntry.name, skeletonEntry.local);
         made.push_back(&bone);
         if (!withBodies) continue;
         bone.sceneObject().AddComponent<engine::SphereCollider>()->SetRadius(0.06f);
         bone.sceneObject().AddComponent<engine::Rigidbody>();
-        if (spec.parent)
+        if (skeletonEntry.parent)
             bone.sceneObject().AddComponent<engine::Joint>()->SetConnectedBody(
                 up->sceneObject().GetComponent<engine::Rigidbody>());
     }
