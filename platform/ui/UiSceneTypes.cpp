@@ -2,7 +2,9 @@
 
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
@@ -19,6 +21,8 @@ void RegisterUiSceneTypes() {
     SceneTypeRegistry::Register<Text>();
     SceneTypeRegistry::Register<GraphicRaycaster>();
     SceneTypeRegistry::Register<EventSystem>();
+    SceneTypeRegistry::Register<CanvasGroup>();
+    SceneTypeRegistry::Register<EventTrigger>();
 }
 
 }  // namespace engine
