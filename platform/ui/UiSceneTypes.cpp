@@ -1,12 +1,14 @@
 #include "platform/ui/UiSceneTypes.h"
 
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -23,6 +25,8 @@ void RegisterUiSceneTypes() {
     SceneTypeRegistry::Register<EventSystem>();
     SceneTypeRegistry::Register<CanvasGroup>();
     SceneTypeRegistry::Register<EventTrigger>();
+    SceneTypeRegistry::Register<Image>();
+    SceneTypeRegistry::Register<Button>();
 }
 
 }  // namespace engine

@@ -10,6 +10,10 @@
 #include "presentation/input/RayPriority.h"
 #include "presentation/localization/LanguageSettingInEditor.h"
 #include "presentation/localization/LocalizationManager.h"
+#include "presentation/text/FontWidthAuto.h"
+#include "presentation/text/HyperlinkText.h"
+#include "presentation/text/NewText.h"
+#include "presentation/text/UnderLineText.h"
 
 namespace Ridgefell {
 
@@ -27,6 +31,10 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<ObjectRotate>();
     SceneTypeRegistry::Register<RayManager>();
     SceneTypeRegistry::Register<RayPriority>();
+    SceneTypeRegistry::Register<HyperlinkText>();
+    SceneTypeRegistry::Register<UnderLineText>();
+    SceneTypeRegistry::Register<NewText>();
+    SceneTypeRegistry::Register<FontWidthAuto>();
 }
 
 }  // namespace Ridgefell
