@@ -9,6 +9,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -27,6 +29,9 @@ void RegisterUiSceneTypes() {
     SceneTypeRegistry::Register<EventTrigger>();
     SceneTypeRegistry::Register<Image>();
     SceneTypeRegistry::Register<Button>();
+    SceneTypeRegistry::Register<ScrollRect>();
+    SceneTypeRegistry::Register<HorizontalLayoutGroup>();
+    SceneTypeRegistry::Register<VerticalLayoutGroup>();
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "presentation/text/HyperlinkText.h"
 #include "presentation/text/NewText.h"
 #include "presentation/text/UnderLineText.h"
+#include "presentation/widgets/HorizontalScrollPage.h"
 
 namespace Ridgefell {
 
@@ -35,6 +36,7 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<UnderLineText>();
     SceneTypeRegistry::Register<NewText>();
     SceneTypeRegistry::Register<FontWidthAuto>();
+    SceneTypeRegistry::Register<HorizontalScrollPage>();
 }
 
 }  // namespace Ridgefell
