@@ -1,5 +1,6 @@
 #include "presentation/scene/PresentationSceneTypes.h"
 
+#include "platform/audio/SoundLayer.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "platform/ui/UiSceneTypes.h"
 #include "presentation/adaptation/UIAdapter.h"
@@ -8,6 +9,7 @@
 #include "presentation/camera/CameraMoverAndZoomer.h"
 #include "presentation/input/RayManager.h"
 #include "presentation/input/RayPriority.h"
+#include "presentation/labels/WorldUIComponentCs.h"
 #include "presentation/localization/LanguageSettingInEditor.h"
 #include "presentation/localization/LocalizationManager.h"
 #include "presentation/text/FontWidthAuto.h"
@@ -37,6 +39,8 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<NewText>();
     SceneTypeRegistry::Register<FontWidthAuto>();
     SceneTypeRegistry::Register<HorizontalScrollPage>();
+    SceneTypeRegistry::Register<WorldUIComponentCs>();
+    SceneTypeRegistry::Register<engine::SoundLayer>();
 }
 
 }  // namespace Ridgefell
