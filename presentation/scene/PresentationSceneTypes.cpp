@@ -5,6 +5,11 @@
 #include "platform/ui/UiSceneTypes.h"
 #include "presentation/adaptation/UIAdapter.h"
 #include "presentation/camera/CameraHelpers.h"
+#include "presentation/guide/GuideCanvas.h"
+#include "presentation/guide/GuideHighlight.h"
+#include "presentation/guide/GuideHintUiTarget.h"
+#include "presentation/guide/GuideMask.h"
+#include "presentation/guide/GuideTargetHand.h"
 #include "presentation/camera/CameraMoveRange.h"
 #include "presentation/camera/CameraMoverAndZoomer.h"
 #include "presentation/input/RayManager.h"
@@ -41,6 +46,12 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<HorizontalScrollPage>();
     SceneTypeRegistry::Register<WorldUIComponentCs>();
     SceneTypeRegistry::Register<engine::SoundLayer>();
+    SceneTypeRegistry::Register<Vostra::GuideCanvas>();
+    SceneTypeRegistry::Register<Vostra::GuideMask>();
+    SceneTypeRegistry::Register<GuideHighlight>();
+    SceneTypeRegistry::Register<GuideTargetHand>();
+    SceneTypeRegistry::Register<Vostra::GuideHintUiTarget>();
+    SceneTypeRegistry::Register<Vostra::GuideHintBikeTarget>();
 }
 
 }  // namespace Ridgefell
