@@ -4,6 +4,9 @@
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "platform/ui/UiSceneTypes.h"
 #include "presentation/adaptation/UIAdapter.h"
+#include "presentation/buttons/LPressButton.h"
+#include "presentation/buttons/PressButtonClick.h"
+#include "presentation/buttons/UIDrag.h"
 #include "presentation/camera/CameraHelpers.h"
 #include "presentation/guide/GuideCanvas.h"
 #include "presentation/guide/GuideHighlight.h"
@@ -46,6 +49,10 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<HorizontalScrollPage>();
     SceneTypeRegistry::Register<WorldUIComponentCs>();
     SceneTypeRegistry::Register<engine::SoundLayer>();
+    SceneTypeRegistry::Register<LPressButton>();
+    SceneTypeRegistry::Register<PressButtonClick>();
+    SceneTypeRegistry::Register<PressDownhillButtonClick>();
+    SceneTypeRegistry::Register<UIDrag>();
     SceneTypeRegistry::Register<Vostra::GuideCanvas>();
     SceneTypeRegistry::Register<Vostra::GuideMask>();
     SceneTypeRegistry::Register<GuideHighlight>();
