@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -30,6 +31,7 @@ void RegisterUiSceneTypes() {
     SceneTypeRegistry::Register<Image>();
     SceneTypeRegistry::Register<Button>();
     SceneTypeRegistry::Register<ScrollRect>();
+    SceneTypeRegistry::Register<Slider>();
     SceneTypeRegistry::Register<HorizontalLayoutGroup>();
     SceneTypeRegistry::Register<VerticalLayoutGroup>();
 }

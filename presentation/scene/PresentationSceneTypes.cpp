@@ -6,6 +6,7 @@
 #include "presentation/adaptation/UIAdapter.h"
 #include "presentation/buttons/LPressButton.h"
 #include "presentation/buttons/PressButtonClick.h"
+#include "presentation/buttons/SliderButtonClick.h"
 #include "presentation/buttons/UIDrag.h"
 #include "presentation/camera/CameraHelpers.h"
 #include "presentation/guide/GuideCanvas.h"
@@ -53,6 +54,7 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<PressButtonClick>();
     SceneTypeRegistry::Register<PressDownhillButtonClick>();
     SceneTypeRegistry::Register<UIDrag>();
+    SceneTypeRegistry::Register<SliderButtonClick>();
     SceneTypeRegistry::Register<Vostra::GuideCanvas>();
     SceneTypeRegistry::Register<Vostra::GuideMask>();
     SceneTypeRegistry::Register<GuideHighlight>();

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "presentation/buttons/LPressButton.h"
 #include "presentation/buttons/PressButtonClick.h"
+#include "presentation/buttons/SliderButtonClick.h"
 #include "presentation/buttons/UIDrag.h"
 #include "tests/platform/ui/UiFixture.h"
 
@@ -104,6 +105,44 @@ TEST_F(ButtonsTest, ADraggedElementFollowsThePointerAndOnlyATapClicks) {
     EXPECT_FALSE(drag->dragging());
     Swipe(0, {530, 280}, {});
     EXPECT_EQ(clickTimes.size(), 1u);
+}
+
+TEST_F(ButtonsTest, ASliderGlidesToTheScriptsValueAndTakesPointerValues) {
+    // A 200 wide track right to left (value 0 at the right end), its handle at the value.
+    auto track = engine::SceneObject::Create("Track");
+    track->transform().SetParent(&canvasObject->transform(), false);
+    track->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 40});
+    track->AddComponent<engine::Image>();
+    auto handleObject = engine::SceneObject::Create("Handle");
+    handleObject->transform().SetParent(&track->transform(), false);
+    auto handle = handleObject->AddComponent<engine::RectTransform>();
+    handle->SetSizeDelta({20, 40});
+    auto slider = track->AddComponent<Ridgefell::SliderButtonClick>();
+    slider->handleRect = handle;
+    slider->direction = engine::Slider::Direction::RightToLeft;
+    slider->wholeNumbers = true;
+    slider->SetRange(0, 10);
+    int completes = 0;
+    slider->completeAction = [&] { ++completes; };
+    std::vector<float> values;
+    slider->onValueChanged.AddListener([&](float value) { values.push_back(value); });
+    driver.Step(0.01f);
+    EXPECT_FLOAT_EQ(handle->anchorMin().x, 1.0f);
+
+    slider->UpValue(3);
+    Frames(3, 0.01f);
+    EXPECT_GT(handle->anchorMin().x, 0.7f);  // still gliding, the value not yet set
+    EXPECT_TRUE(values.empty());
+    Frames(4, 0.01f);
+    EXPECT_FLOAT_EQ(handle->anchorMax().x, 0.7f);
+    EXPECT_EQ(values, std::vector<float>{3});
+    EXPECT_FLOAT_EQ(slider->value(), 3.0f);
+
+    Swipe(0, {450, 250}, {{470, 250}});  // 25% and then 35% in from the left: 7.5 -> 8, 6.5 -> 6
+    EXPECT_EQ(values, (std::vector<float>{3, 8, 6}));
+    EXPECT_EQ(completes, 1);
+    Frames(5, 0.01f);
+    EXPECT_NEAR(handle->transform().localScale().x, 1.089f, 1e-4f);  // grown while pressed
 }
 
 }  // namespace
