@@ -11,6 +11,7 @@
 #include "presentation/camera/CameraHelpers.h"
 #include "presentation/guide/GuideCanvas.h"
 #include "presentation/guide/GuideHighlight.h"
+#include "presentation/guide/GuideHintUITargetAnimat.h"
 #include "presentation/guide/GuideHintUiTarget.h"
 #include "presentation/guide/GuideMask.h"
 #include "presentation/guide/GuideTargetHand.h"
@@ -61,6 +62,7 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<GuideTargetHand>();
     SceneTypeRegistry::Register<Vostra::GuideHintUiTarget>();
     SceneTypeRegistry::Register<Vostra::GuideHintBikeTarget>();
+    SceneTypeRegistry::Register<Vostra::GuideHintUITargetAnimat>();
 }
 
 }  // namespace Ridgefell

@@ -7,6 +7,7 @@
 #include "platform/framework/scenefile/AssetFiles.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "presentation/guide/GuideHintUITargetAnimat.h"
 #include "presentation/guide/GuideHintUiTarget.h"
 #include "presentation/guide/GuideObjectManager.h"
 #include "presentation/guide/GuideTargetHand.h"
@@ -128,6 +129,37 @@ TEST_F(TutorialOverlayTest, APointingHintFindsItsTargetAndItsHandReportsTaps) {
     EXPECT_EQ(hand->rectTransform()->rect().size(), (Vector2{100, 100}));
     Tap({300, 250});
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(TutorialOverlayTest, AnAnimatedHintShowsAgainAfterItIsEnabledAgain) {
+    auto hintObject = engine::SceneObject::Create("Animated");
+    hintObject->transform().SetParent(&canvasObject->transform(), false);
+    hintObject->AddComponent<engine::RectTransform>();
+    hintObject->SetActive(false);
+    auto part = [&](const char* name) {
+        auto object = engine::SceneObject::Create(name);
+        object->transform().SetParent(&hintObject->transform(), false);
+        object->AddComponent<engine::RectTransform>();
+        return object;
+    };
+    auto hint = hintObject->AddComponent<Vostra::GuideHintUITargetAnimat>();
+    hint->put = part("Put");
+    hint->hand = part("Hand");
+    hint->mask = part("Mask");
+    hint->targetPath = "Canvas/Shop";
+    hint->showHint = hint->showMask = true;
+    hint->maskSize = 2;
+    hintObject->SetActive(true);
+    for (int round = 0; round < 2; ++round) {
+        Wait(0.1f);
+        EXPECT_TRUE(hint->put->activeSelf() && hint->hand->activeSelf() && hint->mask->activeSelf()) << round;
+        EXPECT_EQ(engine::Vector2(hint->put->transform().position()), (Vector2{300, 250}));
+        Wait(0.6f);
+        EXPECT_FLOAT_EQ(hint->mask->transform().localScale().x, 2.0f);
+        hintObject->SetActive(false);
+        hintObject->SetActive(true);
+        EXPECT_FALSE(hint->put->activeSelf());  // hidden until the next frame finds the target
+    }
 }
 
 TEST_F(TutorialOverlayTest, TheHandPassesItsTapToTheFirstButtonBeneath) {
