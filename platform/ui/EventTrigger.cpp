@@ -1,6 +1,17 @@
 #include "platform/ui/EventTrigger.h"
 
+#include "platform/engine/SceneObject.h"
+
 namespace engine {
+
+void EventTrigger::AddEntry(SceneObject& object, EventTriggerType type, Event<BaseEventData*>::Listener listener) {
+    auto trigger = object.GetComponent<EventTrigger>();
+    if (!trigger) trigger = object.AddComponent<EventTrigger>();
+    Entry entry;
+    entry.eventID = type;
+    entry.callback.AddListener(std::move(listener));
+    trigger->triggers.push_back(std::move(entry));
+}
 
 void EventTrigger::Execute(EventTriggerType type, BaseEventData& eventData) {
     // A listener may add entries: walk by index over the entries present now.

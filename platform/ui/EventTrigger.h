@@ -29,6 +29,9 @@ public:
 
     std::vector<Entry> triggers;
 
+    // Adds an entry of `type` with `listener` to the trigger of `object` (added when missing).
+    static void AddEntry(SceneObject& object, EventTriggerType type, Event<BaseEventData*>::Listener listener);
+
     void OnPointerDown(PointerEventData& eventData) override { Execute(EventTriggerType::PointerDown, eventData); }
     void OnPointerUp(PointerEventData& eventData) override { Execute(EventTriggerType::PointerUp, eventData); }
     void OnPointerClick(PointerEventData& eventData) override { Execute(EventTriggerType::PointerClick, eventData); }

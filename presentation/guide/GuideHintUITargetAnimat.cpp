@@ -27,16 +27,10 @@ void GuideHintUITargetAnimat::HideParts() {
 
 void GuideHintUITargetAnimat::Awake() {
     if (hand && !handImage) handImage = hand->GetComponent<engine::Image>();
-    if (hand) {
-        auto trigger = hand->GetComponent<engine::EventTrigger>();
-        if (!trigger) trigger = hand->AddComponent<engine::EventTrigger>();
-        engine::EventTrigger::Entry entry;
-        entry.eventID = engine::EventTriggerType::PointerClick;
-        entry.callback.AddListener([this](engine::BaseEventData*) {
+    if (hand)
+        engine::EventTrigger::AddEntry(*hand, engine::EventTriggerType::PointerClick, [this](engine::BaseEventData*) {
             if (clickAction) clickAction();
         });
-        trigger->triggers.push_back(std::move(entry));
-    }
     HideParts();
 }
 

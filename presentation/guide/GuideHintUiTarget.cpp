@@ -23,14 +23,9 @@ void GuideHintUiTarget::Awake() {
     if (put) put->SetActive(false);
     if (!handImage) return;
     auto& hand = handImage->sceneObject();
-    auto trigger = hand.GetComponent<engine::EventTrigger>();
-    if (!trigger) trigger = hand.AddComponent<engine::EventTrigger>();
-    engine::EventTrigger::Entry entry;
-    entry.eventID = engine::EventTriggerType::PointerClick;
-    entry.callback.AddListener([this](engine::BaseEventData*) {
+    engine::EventTrigger::AddEntry(hand, engine::EventTriggerType::PointerClick, [this](engine::BaseEventData*) {
         if (clickAction) clickAction();
     });
-    trigger->triggers.push_back(std::move(entry));
     hand.SetActive(false);
 }
 
