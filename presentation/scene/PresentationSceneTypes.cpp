@@ -27,6 +27,7 @@
 #include "presentation/text/NewText.h"
 #include "presentation/text/UnderLineText.h"
 #include "presentation/widgets/HorizontalScrollPage.h"
+#include "presentation/widgets/VContent.h"
 
 namespace Ridgefell {
 
@@ -49,6 +50,8 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<NewText>();
     SceneTypeRegistry::Register<FontWidthAuto>();
     SceneTypeRegistry::Register<HorizontalScrollPage>();
+    SceneTypeRegistry::Register<VContent>();
+    SceneTypeRegistry::Register<VElement>();
     SceneTypeRegistry::Register<WorldUIComponentCs>();
     SceneTypeRegistry::Register<engine::SoundLayer>();
     SceneTypeRegistry::Register<LPressButton>();
