@@ -26,6 +26,7 @@
 #include "presentation/text/HyperlinkText.h"
 #include "presentation/text/NewText.h"
 #include "presentation/text/UnderLineText.h"
+#include "presentation/widgets/AnimationVerticalLayoutGroup.h"
 #include "presentation/widgets/HorizontalScrollPage.h"
 #include "presentation/widgets/VContent.h"
 
@@ -51,6 +52,7 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<FontWidthAuto>();
     SceneTypeRegistry::Register<HorizontalScrollPage>();
     SceneTypeRegistry::Register<VContent>();
+    SceneTypeRegistry::Register<AnimationVerticalLayoutGroup>();
     SceneTypeRegistry::Register<VElement>();
     SceneTypeRegistry::Register<WorldUIComponentCs>();
     SceneTypeRegistry::Register<engine::SoundLayer>();
