@@ -4,6 +4,7 @@
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "platform/ui/UiSceneTypes.h"
 #include "presentation/adaptation/UIAdapter.h"
+#include "presentation/buttons/GlowButton.h"
 #include "presentation/buttons/LPressButton.h"
 #include "presentation/buttons/PressButtonClick.h"
 #include "presentation/buttons/SliderButtonClick.h"
@@ -61,6 +62,7 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<PressDownhillButtonClick>();
     SceneTypeRegistry::Register<UIDrag>();
     SceneTypeRegistry::Register<SliderButtonClick>();
+    SceneTypeRegistry::Register<GlowButton>();
     SceneTypeRegistry::Register<Vostra::GuideCanvas>();
     SceneTypeRegistry::Register<Vostra::GuideMask>();
     SceneTypeRegistry::Register<GuideHighlight>();

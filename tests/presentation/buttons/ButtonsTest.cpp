@@ -5,6 +5,8 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
+#include "platform/animation/Animator.h"
+#include "presentation/buttons/GlowButton.h"
 #include "presentation/buttons/LPressButton.h"
 #include "presentation/buttons/PressButtonClick.h"
 #include "presentation/buttons/SliderButtonClick.h"
@@ -143,6 +145,30 @@ TEST_F(ButtonsTest, ASliderGlidesToTheScriptsValueAndTakesPointerValues) {
     EXPECT_EQ(completes, 1);
     Frames(5, 0.01f);
     EXPECT_NEAR(handle->transform().localScale().x, 1.089f, 1e-4f);  // grown while pressed
+}
+
+TEST_F(ButtonsTest, AGlowButtonGlowsOnlyWhileInteractableAndStopsOnAClick) {
+    auto holder = engine::SceneObject::Create("Holder");
+    holder->transform().SetParent(&canvasObject->transform(), false);
+    holder->AddComponent<engine::RectTransform>();
+    holder->SetActive(false);
+    auto animator = holder->AddComponent<engine::Animator>();
+    animator->SetStates({"Idle", "Glow"});
+    auto button = AddButton<engine::Button>();
+    button->transform().SetParent(&holder->transform(), false);
+    auto glow = holder->AddComponent<Ridgefell::GlowButton>();
+    holder->SetActive(true);
+    const auto state = [&] { return animator->currentStateName().c_str(); };
+    glow->SetGlow(true);
+    driver.Step(0.02f);
+    EXPECT_STREQ(state(), "Glow");
+    Swipe(0, {500, 250}, {});
+    EXPECT_STREQ(state(), "Idle");
+    EXPECT_EQ(clickTimes.size(), 1u);
+    button->SetInteractable(false);
+    glow->SetGlow(true);
+    driver.Step(0.02f);
+    EXPECT_STREQ(state(), "Idle");
 }
 
 }  // namespace
