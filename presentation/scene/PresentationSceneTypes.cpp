@@ -6,6 +6,7 @@
 #include "presentation/adaptation/UIAdapter.h"
 #include "presentation/buttons/GlowButton.h"
 #include "presentation/buttons/LPressButton.h"
+#include "presentation/buttons/PinchZoom.h"
 #include "presentation/buttons/PressButtonClick.h"
 #include "presentation/buttons/SliderButtonClick.h"
 #include "presentation/buttons/UIDrag.h"
@@ -63,6 +64,7 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<UIDrag>();
     SceneTypeRegistry::Register<SliderButtonClick>();
     SceneTypeRegistry::Register<GlowButton>();
+    SceneTypeRegistry::Register<PinchZoom>();
     SceneTypeRegistry::Register<Vostra::GuideCanvas>();
     SceneTypeRegistry::Register<Vostra::GuideMask>();
     SceneTypeRegistry::Register<GuideHighlight>();

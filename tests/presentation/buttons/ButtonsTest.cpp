@@ -5,9 +5,11 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/animation/Animator.h"
 #include "presentation/buttons/GlowButton.h"
 #include "presentation/buttons/LPressButton.h"
+#include "presentation/buttons/PinchZoom.h"
 #include "presentation/buttons/PressButtonClick.h"
 #include "presentation/buttons/SliderButtonClick.h"
 #include "presentation/buttons/UIDrag.h"
@@ -169,6 +171,43 @@ TEST_F(ButtonsTest, AGlowButtonGlowsOnlyWhileInteractableAndStopsOnAClick) {
     glow->SetGlow(true);
     driver.Step(0.02f);
     EXPECT_STREQ(state(), "Idle");
+}
+
+TEST_F(ButtonsTest, PinchingZoomsBetweenTheScreenCoveringScaleAndTheMaximum) {
+    auto view = engine::SceneObject::Create("View");
+    view->transform().SetParent(&canvasObject->transform(), false);
+    view->AddComponent<engine::RectTransform>()->SetSizeDelta({1000, 500});
+    auto scroll = view->AddComponent<engine::ScrollRect>();
+    auto contentObject = engine::SceneObject::Create("Content");
+    contentObject->transform().SetParent(&view->transform(), false);
+    contentObject->SetActive(false);
+    auto content = contentObject->AddComponent<engine::RectTransform>();
+    content->SetSizeDelta({1600, 800});  // covers the 1000 x 500 screen from 0.625 on
+    scroll->content = content;
+    auto zoom = contentObject->AddComponent<Ridgefell::PinchZoom>();
+    zoom->scrollRect = scroll;
+    contentObject->SetActive(true);
+    EXPECT_FLOAT_EQ(zoom->zoomMin, 0.625f);
+    engine::Input::BeginTouch(0, {100, 250});
+    engine::Input::BeginTouch(1, {900, 250});
+    driver.Step(0.02f);
+    for (int i = 1; i <= 20; ++i) {  // fingers 20 pixels closer a frame
+        engine::Input::MoveTouch(0, {100.0f + 10 * i, 250});
+        engine::Input::MoveTouch(1, {900.0f - 10 * i, 250});
+        driver.Step(0.02f);
+        EXPECT_GE(content->transform().localScale().x, 0.625f);
+    }
+    EXPECT_FLOAT_EQ(content->transform().localScale().x, 0.625f);
+    for (int i = 1; i <= 20; ++i) {  // and far apart again
+        engine::Input::MoveTouch(0, {300.0f - 10 * i, 250});
+        engine::Input::MoveTouch(1, {700.0f + 10 * i, 250});
+        driver.Step(0.02f);
+    }
+    EXPECT_FLOAT_EQ(content->transform().localScale().x, 0.9f);
+    EXPECT_FLOAT_EQ(content->transform().localScale().z, 1.0f);
+    engine::Input::EndTouch(0);
+    engine::Input::EndTouch(1);
+    driver.Step(0.02f);
 }
 
 }  // namespace
