@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/io/InputLimits.h"
+#include "platform/web/WebUtility.h"
 
 namespace framework {
 
@@ -123,12 +124,7 @@ std::string HttpTransfer::UrlEncode(const std::vector<HttpFormField>& fields) co
     std::string encoded;
     for (const auto& field : fields) {
         if (!encoded.empty()) encoded += '&';
-        for (const std::string* part : {&field.Name, &field.Value}) {
-            char* escaped = curl_easy_escape(easy_, part->data(), static_cast<int>(part->size()));
-            encoded += escaped ? escaped : "";
-            curl_free(escaped);
-            if (part == &field.Name) encoded += '=';
-        }
+        encoded += WebUtility::EscapeString(field.Name) + '=' + WebUtility::EscapeString(field.Value);
     }
     return encoded;
 }

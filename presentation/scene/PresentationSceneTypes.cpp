@@ -24,6 +24,7 @@
 #include "presentation/labels/WorldUIComponentCs.h"
 #include "presentation/localization/LanguageSettingInEditor.h"
 #include "presentation/localization/LocalizationManager.h"
+#include "presentation/localization/LocalizedText.h"
 #include "presentation/text/FontWidthAuto.h"
 #include "presentation/text/HyperlinkText.h"
 #include "presentation/text/NewText.h"
@@ -39,6 +40,8 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<UIAdapter>();
     SceneTypeRegistry::Register<LocalizationManager>();
     SceneTypeRegistry::Register<LanguageSettingInEditor>();
+    SceneTypeRegistry::Register<LocalizedText>();
+    SceneTypeRegistry::Register<StaticLocalizedText>();
     engine::RegisterUiSceneTypes();
     SceneTypeRegistry::Register<CameraMoverAndZoomer>();
     SceneTypeRegistry::Register<CameraMoveRange>();

@@ -1,7 +1,6 @@
 #include "services/device/AppInfo.h"
 
 #include <charconv>
-#include <curl/curl.h>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -16,6 +15,7 @@
 #include "platform/sdk/CloudAnalyticsSdk.h"
 #include "platform/sdk/InstallReferrerSdk.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/web/WebUtility.h"
 #include "services/queues/MessageManager.h"
 
 namespace Demo1::Runtime {
@@ -30,15 +30,6 @@ std::unique_ptr<AppInfo>& Slot() {
     return instance;
 }
 
-std::string UrlDecode(const std::string& text) {
-    int length = 0;
-    char* decoded = curl_easy_unescape(nullptr, text.c_str(), static_cast<int>(text.size()), &length);
-    if (!decoded) throw std::runtime_error("the referrer text cannot be decoded");
-    std::string result(decoded, static_cast<std::size_t>(length));
-    curl_free(decoded);
-    return result;
-}
-
 // "k=v&k=v", each part decoded after the split, so an escaped "&" or "=" stays in its value.
 // A repeated key keeps its first value; a pair without "=" is a failure.
 std::map<std::string, std::string> ReferrerPairs(const std::string& text) {
@@ -49,7 +40,7 @@ std::map<std::string, std::string> ReferrerPairs(const std::string& text) {
         const std::string pair = text.substr(start, end - start);
         const std::size_t equals = pair.find('=');
         if (equals == std::string::npos) throw std::runtime_error("a referrer part has no \"=\": " + pair);
-        pairs.emplace(UrlDecode(pair.substr(0, equals)), UrlDecode(pair.substr(equals + 1)));
+        pairs.emplace(framework::WebUtility::UnescapeString(pair.substr(0, equals)), framework::WebUtility::UnescapeString(pair.substr(equals + 1)));
         start = end + 1;
     }
     return pairs;
@@ -128,7 +119,7 @@ void AppInfo::ReceiveReferrerUrl(const std::string& url) {
         const std::map<std::string, std::string> pairs = ReferrerPairs(url);
         const auto content = pairs.find("utm_content");
         if (content == pairs.end()) {
-            engine::Log::Error("获取不到任何渠道： " + UrlDecode(url));
+            engine::Log::Error("获取不到任何渠道： " + framework::WebUtility::UnescapeString(url));
             return;
         }
         const std::string data = GetJsonValueByKey(content->second, "data");

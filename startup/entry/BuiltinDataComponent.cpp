@@ -2,7 +2,7 @@
 
 #include "platform/framework/FrameworkLog.h"
 #include "platform/framework/components/LocalizationComponent.h"
-#include "platform/framework/scenefile/JsonRecord.h"
+#include "platform/framework/JsonMapperHelper.h"
 #include "platform/framework/scenefile/SceneFields.h"
 
 namespace Ridgefell {
@@ -20,7 +20,7 @@ void BuiltinDataComponent::InitBuildInfo() {
         FrameworkLog::Info("Build info can not be found or empty.");
         return;
     }
-    m_BuildInfo = framework::ReadJsonRecord<MyCommon::BuildInfo>(m_BuildInfoTextAsset->text);
+    m_BuildInfo = framework::JsonMapperHelper::ToObject<MyCommon::BuildInfo>(m_BuildInfoTextAsset->text);
     if (!m_BuildInfo) FrameworkLog::Warning("Parse build info failure.");
 }
 

@@ -30,6 +30,7 @@ void RegisterLaunchTypes() {
     SceneTypeRegistry::Register<GameEntry>();
     SceneTypeRegistry::Register<BuiltinDataComponent>();
     SceneTypeRegistry::Register<ApplicationEventComponent>();
+    SceneTypeRegistry::Register<UIFormLoader>();
     SceneTypeRegistry::Register<PanelLoader>();
     SceneTypeRegistry::Register<TsPanel>();
     SceneTypeRegistry::Register<TsDestroyHook>();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "presentation/adaptation/UIAdapter.h"
 
 namespace Ridgefell {
@@ -11,14 +12,46 @@ void CallIfSet(const std::function<void()>& action) {
     if (action) action();
 }
 
+// The UI rectangle of the direct child "FrontPanel"; empty when there is none.
+engine::Handle<engine::RectTransform> FrontPanelOf(const engine::Transform& panel) {
+    const engine::Transform* frontPanel = panel.Find("FrontPanel");
+    return frontPanel ? engine::RectTransform::Of(*frontPanel) : engine::Handle<engine::RectTransform>();
+}
+
 }  // namespace
+
+const engine::Handle<engine::CanvasGroup>& TsPanel::SelfCanvasGroup() {
+    if (!_SelfCanvasGroup) {
+        _SelfCanvasGroup = sceneObject().GetComponent<engine::CanvasGroup>();
+        if (!_SelfCanvasGroup) _SelfCanvasGroup = sceneObject().AddComponent<engine::CanvasGroup>();
+    }
+    return _SelfCanvasGroup;
+}
+
+float TsPanel::Alpha() { return SelfCanvasGroup()->alpha(); }
+
+std::optional<engine::Vector4> TsPanel::FrontPanelAnchor() const {
+    const auto frontPanel = FrontPanelOf(transform());
+    if (!frontPanel) return std::nullopt;
+    const auto &min = frontPanel->anchorMin(), &max = frontPanel->anchorMax();
+    return engine::Vector4(min.x, min.y, max.x, max.y);
+}
 
 void TsPanel::OnInit(const framework::UserData& userData) {
     UIFormLogic::OnInit(userData);
-    const bool hasFrontPanel = transform().Find("FrontPanel") != nullptr;
-    if (NeedAdapt && hasFrontPanel)
-        frontPanelAnchor_ = UIAdapter::Instance ? UIAdapter::Instance->GetAnchor() : engine::Vector4(0, 0, 1, 1);
-    alpha_ = 0.0f;
+    if (const auto self = engine::RectTransform::Of(transform())) {
+        self->SetAnchorMin({0, 0});
+        self->SetAnchorMax({1, 1});
+        self->SetAnchoredPosition({0, 0});
+        self->SetSizeDelta({0, 0});
+    }
+    const auto frontPanel = FrontPanelOf(transform());
+    if (NeedAdapt && frontPanel) {
+        const auto anchor = UIAdapter::Instance ? UIAdapter::Instance->GetAnchor() : engine::Vector4(0, 0, 1, 1);
+        frontPanel->SetAnchorMin({anchor.x, anchor.y});
+        frontPanel->SetAnchorMax({anchor.z, anchor.w});
+    }
+    SetAlpha(0.0f);
     CallIfSet(onInit);
 }
 
@@ -31,7 +64,7 @@ void TsPanel::OnOpen(const framework::UserData& userData) {
 void TsPanel::LateUpdate() {
     if (!revealAtFrameEnd_) return;
     revealAtFrameEnd_ = false;
-    alpha_ = 1.0f;
+    SetAlpha(1.0f);
 }
 
 void TsPanel::OnUpdate(float elapseSeconds, float realElapseSeconds) {
@@ -52,7 +85,7 @@ void TsPanel::OnReveal() {
 void TsPanel::OnClose(bool isShutdown, const framework::UserData& userData) {
     UIFormLogic::OnClose(isShutdown, userData);
     revealAtFrameEnd_ = false;
-    alpha_ = 0.0f;
+    SetAlpha(0.0f);
     CallIfSet(onClose);
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 // The logic of every script panel: a UI form logic whose steps call the scripts' actions when
-// set (onInit, onOpen, onUpdate, onRecycle, onReveal, onClose, onDestroy). A panel is
-// transparent (Alpha 0) from its init and whenever closed, and becomes opaque at the end of
-// the frame in which it opened (its late update), once its layout is built. With NeedAdapt, a
-// direct child "FrontPanel" takes the screen's safe-area anchors (UIAdapter) at init, the
-// whole screen without an adapter. Main thread only.
+// set (onInit, onOpen, onUpdate, onRecycle, onReveal, onClose, onDestroy). At init the form's
+// UI rectangle is stretched over its parent. A panel is transparent (its canvas group's alpha
+// 0, the group fetched or added on first use) from its init and whenever closed, and becomes
+// opaque at the end of the frame in which it opened (its late update), once its layout is
+// built. With NeedAdapt, a direct child "FrontPanel" that is a UI rectangle takes the screen's
+// safe-area anchors (UIAdapter) at init, the whole screen without an adapter. Main thread only.
 
 #include <functional>
 #include <optional>
 
+#include "platform/engine/Handle.h"
 #include "platform/engine/math/Vector4.h"
 #include "platform/framework/ui/UIFormLogic.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace Ridgefell {
 
@@ -28,10 +31,10 @@ public:
     bool NeedAdapt = true;
 
     // The panel's opacity (its canvas group's alpha).
-    float Alpha() const { return alpha_; }
-    // The anchors given to "FrontPanel" (minimum x, y, maximum x, y); none when the panel was
-    // not adapted.
-    std::optional<engine::Vector4> FrontPanelAnchor() const { return frontPanelAnchor_; }
+    float Alpha();
+    // The anchors of "FrontPanel" (minimum x, y, maximum x, y); none when the panel has no such
+    // UI rectangle.
+    std::optional<engine::Vector4> FrontPanelAnchor() const;
 
     void OnInit(const framework::UserData& userData) override;
     void OnOpen(const framework::UserData& userData) override;
@@ -45,9 +48,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    float alpha_ = 1.0f;
+    const engine::Handle<engine::CanvasGroup>& SelfCanvasGroup();
+    void SetAlpha(float alpha) { SelfCanvasGroup()->SetAlpha(alpha); }
+
+    engine::Handle<engine::CanvasGroup> _SelfCanvasGroup;
     bool revealAtFrameEnd_ = false;
-    std::optional<engine::Vector4> frontPanelAnchor_;
 };
 
 }  // namespace Ridgefell

@@ -6,7 +6,7 @@
 #include "foundations/text/WhiteSpace.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
-#include "platform/framework/scenefile/JsonRecord.h"
+#include "platform/framework/JsonMapperHelper.h"
 #include "services/remoteconfig/AppServer.h"
 #include "services/remoteconfig/RemoteConfigHelper.h"
 #include "services/remoteconfig/RemoteResourceConfig.h"
@@ -84,7 +84,7 @@ void ProcedureInitResources::OnCheckResourceConfigComplete(const std::string& ad
 void ProcedureInitResources::OnVersionInfoReceived(const std::vector<std::uint8_t>& bytes) {
     engine::Log::Error("请求版本文件成功");
     const std::string text(bytes.begin(), bytes.end());
-    const auto versionInfo = framework::ReadJsonRecord<VersionInfo>(text, "the version record");
+    const auto versionInfo = framework::JsonMapperHelper::ToObject<VersionInfo>(text, "the version record");
     if (!versionInfo) {
         engine::Log::Error("Runtime ----------------> Parse VersionInfo failure.");
         checkVersionComplete = true;

@@ -9,7 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "platform/framework/scenefile/JsonRecord.h"
+#include "platform/framework/JsonMapperHelper.h"
 #include "platform/io/WholeFile.h"
 #include "platform/sdk/DesignEventSdk.h"
 #include "platform/sdk/SocialNetworkSdk.h"
@@ -130,7 +130,7 @@ void ProcedureLaunch::InitDebug() {
     const auto path = std::filesystem::path(engine::Application::persistentDataPath()) / debugConfigFileName;
     const auto text = engine::WholeFile::ReadIfPresent(path.string(), engine::FileKind::Config);
     if (!text) return;
-    const auto file = framework::ReadJsonRecord<DebugConfigFile>(*text);
+    const auto file = framework::JsonMapperHelper::ToObject<DebugConfigFile>(*text);
     if (!file) {
         engine::Log::Warning("The debug configuration file '" + path.string() + "' is not a valid JSON record; it is ignored.");
         return;

@@ -11,9 +11,13 @@ bool LocalizationComponent::ParseData(std::string_view dictionaryText) {
     for (const auto& [key, text] : dictionary.items())
         if (!text.is_string()) return false;
     for (const auto& [key, text] : dictionary.items())
-        if (!dictionary_.emplace(key, text.get<std::string>()).second)
+        if (!AddRawString(key, text.get<std::string>()))
             FrameworkLog::Warning("Can not add raw string with key '" + key + "' which may be invalid or duplicate.");
     return true;
+}
+
+bool LocalizationComponent::AddRawString(const std::string& key, const std::string& value) {
+    return !key.empty() && dictionary_.emplace(key, value).second;
 }
 
 std::string LocalizationComponent::GetString(const std::string& key) const {

@@ -16,6 +16,8 @@ public:
     // Adds the dictionary's texts (a key already known keeps its text, with a warning). False,
     // adding nothing, when the text is not such a JSON object.
     bool ParseData(std::string_view dictionaryText);
+    // Adds one text; false, adding nothing, when the key is empty or already known.
+    bool AddRawString(const std::string& key, const std::string& value);
     // The text of the key; empty when the key is unknown.
     std::string GetString(const std::string& key) const;
 

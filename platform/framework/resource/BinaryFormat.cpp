@@ -1,5 +1,7 @@
 #include "platform/framework/resource/BinaryFormat.h"
 
+#include <bit>
+
 namespace framework {
 
 void BinaryWriter::Write7BitEncodedInt(std::int32_t value) {
@@ -65,6 +67,8 @@ std::int64_t BinaryReader::ReadInt64() {
     for (int shift = 0; shift < 64; shift += 8) bits |= static_cast<std::uint64_t>(NextByte()) << shift;
     return static_cast<std::int64_t>(bits);
 }
+
+float BinaryReader::ReadSingle() { return std::bit_cast<float>(ReadInt32()); }
 
 std::string BinaryReader::ReadString() { return std::string(ReadBytes(ReadCount())); }
 

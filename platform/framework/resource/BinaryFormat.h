@@ -41,8 +41,11 @@ public:
     // The entry count of a table: a count that the remaining bytes can hold (each entry takes
     // at least one byte), so damaged data never asks for a huge table.
     std::size_t ReadEntryCount();
+    std::uint8_t ReadByte() { return NextByte(); }
     std::int32_t ReadInt32();
     std::int64_t ReadInt64();
+    // A little-endian IEEE 754 single.
+    float ReadSingle();
     std::string ReadString();
     std::string_view ReadBytes(std::size_t count);
 
