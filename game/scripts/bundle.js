@@ -187,9 +187,11 @@ ApplicationEvent.AddListener_OnUpdate(onStaffFrame);
 const VISITS_KEY = 'park.visits';
 const TaskStatus = { Failure: 1, Success: 2, Running: 3 };
 const touristVisit = { state: 'no tourist' };
+// The script-implemented tasks of the park's trees, by script name.
+const scriptTasks = {};
 {
     const visit = touristVisit;
-    const scriptTasks = {
+    Object.assign(scriptTasks, {
         ParkVisit(task) {
             const behavior = task.Behavior();
             const actor = behavior.Info.Actors[0];
@@ -202,7 +204,7 @@ const touristVisit = { state: 'no tourist' };
             // Ending the behaviour from inside its own task's update step.
             task.UpdateAction = () => behavior.Finish(true, false);
         },
-    };
+    });
     TSBridge.TsScriptAction = (name, task) => {
         const work = scriptTasks[name];
         if (work) work(task);
@@ -275,26 +277,31 @@ function showParkInfo() {
 }
 showParkInfo();
 
-// Ride: the ride of the area Downhill 1 answers the callback hub, and a tourist rides its track
-// once. The scripts show the riding level, pay each fragment's money, give the fall information
-// of the fragment with a fall marker (type 1: a small fall off the bike), rescue the fallen
-// tourist back onto the ride and note the result and the finishes (the fall's, then the ride's).
+// Park life: a tourist's ride behaviour (tree TouristRide). The tourist walks from the track's
+// entrance to its start, takes its bike, and its script task ("ParkLife", phase "ride") rides the
+// track of the area Downhill 1: the scripts show the riding level, pay each fragment's money,
+// give the fall information of the fragment with a fall marker (type 1: a small fall off the
+// bike), rescue the fallen tourist back onto the ride and note the result and the finishes (the
+// fall's, then the ride's). The tree then ends the behaviour, which puts the tourist back at the
+// entrance. Each step is logged as "park life: ...".
 const RIDE_MONEY = 5;
 const SMALL_FALL = 1;
 const sampleRide = { manager: null, levels: [], payouts: 0, result: 'none', finishes: [], falls: 0, rescues: 0 };
 sampleRide.describe = () => `${sampleRide.levels.length} levels, ${sampleRide.payouts} payouts, ` +
     `result ${sampleRide.result}, finish ${sampleRide.finishes.join('/') || 'pending'}, ` +
     `falls ${sampleRide.falls}, rescues ${sampleRide.rescues}`;
+const parkLife = (step) => console.info(`park life: ${step}`);
 TSBridge.RideManagerFunc = (category, serial) => (category === 'Downhill' && serial === 1 ? sampleRide.manager : null);
-whenParkLoaded(() => {
-    const { FallInfo, RideManager } = native.Ridgefell;
-    const { SceneObject } = native.engine;
+
+function rideTrack(task, tourist) {
+    const { FallInfo } = native.Ridgefell;
     const ride = sampleRide;
-    const rideObject = SceneObject.Find('Rides/MountainRide1');
-    ride.manager = rideObject ? RideManager.Of(rideObject) : null;
     const manager = TSBridge.GetRideManager('Downhill', 1);
-    const tourist = SceneObject.Find('Tourists/Tourist01');
-    if (!manager || !tourist) return;
+    if (!manager) {
+        task.Status = TaskStatus.Failure;
+        return;
+    }
+    parkLife(`rides on ${task.GetVariable('bike').GetObject().name}`);
     manager.StartRide(tourist, TSBridge.GetTimelineSpeed('Downhill', 1),
         (current, next) => ride.levels.push(next ? `${current}>${next}` : current),
         (fragment) => {
@@ -303,6 +310,7 @@ whenParkLoaded(() => {
         },
         (fragment) => {
             if (fragment !== 'Track103') return null;
+            parkLife(`falls on ${fragment}`);
             const info = new FallInfo();
             info.Type = SMALL_FALL;
             info.Velocity = new Vector3(0, 1, 4);
@@ -312,11 +320,47 @@ whenParkLoaded(() => {
         (fragment) => { ride.result = fragment; },
         (type) => {
             ride.finishes.push(type);
-            if (type !== SMALL_FALL) return;
+            parkLife(`ride finish ${type}`);
+            if (type !== SMALL_FALL) {
+                task.Status = TaskStatus.Success;
+                return;
+            }
             ride.falls += 1;
             manager.RescuedSmallFallToRide();
             ride.rescues += 1;
+            parkLife('rescued');
         });
+}
+scriptTasks.ParkLife = (task) => {
+    const tourist = task.Behavior().Info.Actors[0];
+    if (task.GetVariable('phase').GetString() === 'arrive') {
+        parkLife(`${tourist.name} walks from the entrance`);
+        task.Status = TaskStatus.Success;
+        return;
+    }
+    rideTrack(task, tourist);
+};
+whenParkLoaded(() => {
+    const { BTManager, BehaviorInfo } = native.BehaviorLogic;
+    const { RideManager } = native.Ridgefell;
+    const { SceneObject } = native.engine;
+    const rideObject = SceneObject.Find('Rides/MountainRide1');
+    sampleRide.manager = rideObject ? RideManager.Of(rideObject) : null;
+    const tourist = SceneObject.Find('Tourists/Tourist01');
+    const manager = tourist ? BTManager.Instance() : null;
+    if (!manager) return;
+    const entrance = tourist.transform.position;
+    const info = new BehaviorInfo();
+    info.Category = 'Downhill';
+    info.Serial = 1;
+    info.Actors = [tourist];
+    info.ActorSpeed = 4;
+    manager.StartBehavior('Ride', 'TouristRide', info, (forced) => {
+        const back = tourist.transform.position;
+        const moved = Math.hypot(back.x - entrance.x, back.z - entrance.z);
+        parkLife(forced ? 'ride behaviour forced to end'
+            : `reverted ${moved < 0.01 ? 'to the entrance' : `${moved.toFixed(2)} from the entrance`}`);
+    });
 });
 
 // World view: the downhill ride answers taps on it in the park through the world tap dispatcher,

@@ -10,6 +10,11 @@ void BTActionBase::ForceFinish() {
     if (auto behavior = Behavior()) behavior->ForceFinish();
 }
 
+std::shared_ptr<BehaviorInfo> BTActionBase::Info() {
+    const auto behavior = Behavior();
+    return behavior ? behavior->Info : nullptr;
+}
+
 SceneObjectRef BTActionBase::GetObject(const ObjectParam& param) {
     auto found = GetObjectNode(param.Type, param.Param.Value());
     if (!found) links_.LogMissingObject(*this, param);

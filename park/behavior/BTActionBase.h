@@ -5,6 +5,7 @@
 // Missing components and objects are logged and give none. Main thread only; a task object
 // serves one run of its tree.
 
+#include <memory>
 #include <string>
 
 #include "park/behavior/ObjectParam.h"
@@ -17,6 +18,8 @@ class BTActionBase : public engine::ActionTask {
 public:
     engine::Handle<BehaviorLogic::Behavior> Behavior() { return links_.FindBehavior(*this); }
     engine::Handle<BehaviorLogic::BehaviorNode> BehaviorNode() { return links_.FindBehaviorNode(*this); }
+    // The behaviour's information; null when there is no behaviour or it has none.
+    std::shared_ptr<BehaviorInfo> Info();
 
     // Once per task object: finishes the behaviour and its sub-behaviours, with revert and force.
     void ForceFinish();

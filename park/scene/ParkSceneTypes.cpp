@@ -4,6 +4,15 @@
 #include "park/navigation/NavMove.h"
 #include "park/navigation/Server.h"
 #include "park/placeholder/SceneManagers.h"
+#include "park/props/AnimationHelpers.h"
+#include "park/props/AutoOpenDoor.h"
+#include "park/props/BehaviorRecovery.h"
+#include "park/props/BikeAnimator.h"
+#include "park/props/LocalGravity.h"
+#include "park/props/Spectators.h"
+#include "park/props/StateHelper.h"
+#include "park/props/UnlockModelController.h"
+#include "park/props/UpgradeTouchPoint.h"
 #include "park/ride/BikeDamage.h"
 #include "park/ride/FallController.h"
 #include "park/ride/RagdollController.h"
@@ -11,6 +20,7 @@
 #include "park/ride/TouristAniamtor.h"
 #include "park/ride/TouristIkPoint.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/Mesh.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "platform/ik/IKSceneTypes.h"
 #include "platform/navigation/NavigationSceneTypes.h"
@@ -36,6 +46,19 @@ void RegisterParkSceneTypes() {
     SceneTypeRegistry::Register<RagdollController>();
     SceneTypeRegistry::Register<TouristAniamtor>();
     SceneTypeRegistry::Register<TouristIkPoint>();
+    SceneTypeRegistry::Register<RandomTimeAnimator>();
+    SceneTypeRegistry::Register<ActorAnimation>();
+    SceneTypeRegistry::Register<LocalGravity>();
+    SceneTypeRegistry::Register<Audience>();
+    SceneTypeRegistry::Register<AudienceGroup>();
+    SceneTypeRegistry::Register<AutoOpenDoor>();
+    SceneTypeRegistry::Register<BikeAnimator>();
+    SceneTypeRegistry::Register<BehaviorRecoveryAnimator>();
+    SceneTypeRegistry::Register<UnlockModelController>();
+    SceneTypeRegistry::Register<StateHelper>();
+    SceneTypeRegistry::Register<UpgradeTouchPoint>();
+    SceneTypeRegistry::Register<engine::MeshFilter>();
+    SceneTypeRegistry::Register<engine::MeshRenderer>();
     BehaviorLogic::RegisterBehaviorTypes();
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 constexpr std::array<const char*, std::variant_size_v<VariableValue>> kTypeNames = {
-    "Bool", "Int", "Float", "String", "Vector3", "Object"};
+    "Bool", "Int", "Float", "String", "Vector3", "Object", "Quaternion"};
 
 template <std::size_t... I>
 std::optional<VariableValue> DefaultAt(std::size_t index, std::index_sequence<I...>) {

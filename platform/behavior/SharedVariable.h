@@ -11,13 +11,15 @@
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace engine {
 
-using VariableValue = std::variant<bool, int, float, std::string, Vector3, Handle<SceneObject>>;
+using VariableValue = std::variant<bool, int, float, std::string, Vector3, Handle<SceneObject>, Quaternion>;
 
-// The type names that tree assets write: "Bool", "Int", "Float", "String", "Vector3", "Object".
+// The type names that tree assets write: "Bool", "Int", "Float", "String", "Vector3", "Object",
+// "Quaternion".
 const char* VariableTypeName(const VariableValue& value);
 // The default value of a type name, or none for an unknown name.
 std::optional<VariableValue> DefaultVariableValue(const std::string& typeName);
@@ -39,12 +41,14 @@ public:
     std::string GetString() const { return Get<std::string>(); }
     Vector3 GetVector3() const { return Get<Vector3>(); }
     Handle<SceneObject> GetObject() const { return Get<Handle<SceneObject>>(); }
+    Quaternion GetQuaternion() const { return Get<Quaternion>(); }
     void SetBool(bool value) { SetValue(value); }
     void SetInt(int value) { SetValue(value); }
     void SetFloat(float value) { SetValue(value); }
     void SetString(std::string value) { SetValue(std::move(value)); }
     void SetVector3(Vector3 value) { SetValue(value); }
     void SetObject(Handle<SceneObject> value) { SetValue(std::move(value)); }
+    void SetQuaternion(Quaternion value) { SetValue(value); }
 
 private:
     template <class T>

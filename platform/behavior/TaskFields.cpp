@@ -38,6 +38,11 @@ bool ReadVariableValue(const nlohmann::json& json, VariableValue& like) {
                 value = json.get<std::string>();
             } else if constexpr (std::is_same_v<T, Vector3>) {
                 return ReadVector3(json, value);
+            } else if constexpr (std::is_same_v<T, Quaternion>) {
+                // A rotation is written as its Euler angles in degrees, [x, y, z].
+                Vector3 angles;
+                if (!ReadVector3(json, angles)) return false;
+                value = Quaternion::Euler(angles);
             } else {
                 // An object variable names a scene object by its path; null leaves it empty.
                 if (json.is_null()) return true;
@@ -159,13 +164,34 @@ void TaskFields::Read(const std::string& name, std::shared_ptr<const framework::
     if (!field) Log::Error(owner_ + ": field " + name + " names no asset: " + path);
 }
 
+void TaskFields::Read(const std::string& name,
+                      std::vector<std::shared_ptr<const framework::AssetDocument>>& field) const {
+    const auto* member = Member(name);
+    if (!member) return;
+    if (!member->is_array()) return WrongKind(name, "an array of asset references");
+    field.clear();
+    for (const auto& entry : *member) {
+        const auto path = entry.is_object() && entry.contains("$asset") && entry["$asset"].is_string()
+                              ? entry["$asset"].get<std::string>()
+                              : std::string{};
+        auto asset = path.empty() ? nullptr : framework::AssetFiles::Load(path);
+        if (asset) field.push_back(std::move(asset));
+        else Log::Error(owner_ + ": field " + name + " has an entry that names no asset: " + entry.dump());
+    }
+}
+
 std::shared_ptr<SharedVariable> TaskFields::Linked(const std::string& name, const VariableValue& like) const {
     const auto* member = Member(name);
-    if (!member || !member->is_object() || !member->contains("$shared")) return nullptr;
-    const auto& linkName = (*member)["$shared"];
+    return member ? LinkedEntry(name, *member, like) : nullptr;
+}
+
+std::shared_ptr<SharedVariable> TaskFields::LinkedEntry(const std::string& name, const nlohmann::json& entry,
+                                                        const VariableValue& like) const {
+    if (!entry.is_object() || !entry.contains("$shared")) return nullptr;
+    const auto& linkName = entry["$shared"];
     const auto found = linkName.is_string() ? variables_.find(linkName.get<std::string>()) : variables_.end();
     if (found == variables_.end()) {
-        Log::Error(owner_ + ": field " + name + " links no variable of the tree: " + member->dump());
+        Log::Error(owner_ + ": field " + name + " links no variable of the tree: " + entry.dump());
         return nullptr;
     }
     if (found->second->Value().index() != like.index()) {

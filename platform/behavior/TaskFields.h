@@ -3,7 +3,7 @@
 // fields when its run is built. A missing member leaves the field at its default; a member of
 // the wrong kind does too, with an error naming the task. Forms:
 //   numbers, text, bool as JSON values; 3-vectors as [x, y, z]; enums as their number or name;
-//   arrays of text as JSON arrays;
+//   arrays of text as JSON arrays; arrays of shared values and of asset references likewise;
 //   {"$shared": "Name"}    links the field to the run's variable of that name (same type);
 //   {"$tree": "Assets/..."} a tree asset (TreeAsset.h), {"$asset": "Assets/..."} any asset file;
 //   a JSON object for a record field, read through Record(name).
@@ -23,6 +23,9 @@
 namespace engine {
 
 class TreeAsset;
+
+// Reads a variable value of the type of `like` from its JSON form; false when it does not fit.
+bool ReadVariableValue(const nlohmann::json& json, VariableValue& like);
 
 using RunVariables = std::unordered_map<std::string, std::shared_ptr<SharedVariable>>;
 
@@ -47,6 +50,8 @@ public:
     void Read(const std::string& name, std::vector<NamedVariable>& field) const;
     void Read(const std::string& name, std::shared_ptr<TreeAsset>& field) const;
     void Read(const std::string& name, std::shared_ptr<const framework::AssetDocument>& field) const;
+    // Each entry an {"$asset": ...} reference; entries naming no asset are logged and left out.
+    void Read(const std::string& name, std::vector<std::shared_ptr<const framework::AssetDocument>>& field) const;
     template <class T>
     void Read(const std::string& name, Shared<T>& field) const {
         if (auto linked = Linked(name, VariableValue(std::in_place_type<T>))) {
@@ -56,6 +61,26 @@ public:
         VariableValue value(field.Value());
         if (ReadValue(name, value)) field.SetValue(std::get<T>(std::move(value)));
     }
+    // Each entry a value or a {"$shared": ...} link; entries that fit neither are logged and
+    // left out.
+    template <class T>
+    void Read(const std::string& name, std::vector<Shared<T>>& field) const {
+        const auto* member = Member(name);
+        if (!member) return;
+        if (!member->is_array()) return WrongKind(name, "an array");
+        field.clear();
+        for (const auto& entry : *member) {
+            if (auto linked = LinkedEntry(name, entry, VariableValue(std::in_place_type<T>))) {
+                field.emplace_back().Link(std::move(linked));
+                continue;
+            }
+            VariableValue value(std::in_place_type<T>);
+            if (ReadVariableValue(entry, value)) field.emplace_back(std::get<T>(std::move(value)));
+            else WrongKind(name, (std::string("an array of ") + VariableTypeName(value)).c_str());
+        }
+    }
+    // Whether the asset gives the field at all.
+    bool Has(const std::string& name) const { return Member(name) != nullptr; }
     template <class Enum>
     void ReadEnum(const std::string& name, Enum& field, std::initializer_list<std::string_view> names) const {
         int value = static_cast<int>(field);
@@ -68,6 +93,9 @@ private:
     const nlohmann::json* Member(const std::string& name) const;
     // The run's variable a {"$shared": ...} member names, when it holds the type of `like`.
     std::shared_ptr<SharedVariable> Linked(const std::string& name, const VariableValue& like) const;
+    // The same for one JSON entry of the field `name`.
+    std::shared_ptr<SharedVariable> LinkedEntry(const std::string& name, const nlohmann::json& entry,
+                                                const VariableValue& like) const;
     // A value member of the type of `value`; false (logged when present) when it does not fit.
     bool ReadValue(const std::string& name, VariableValue& value) const;
     bool ReadEnumNumber(const std::string& name, int& value, std::initializer_list<std::string_view> names) const;
@@ -80,7 +108,5 @@ private:
     std::string owner_;
 };
 
-// Reads a variable value of the type of `like` from its JSON form; false when it does not fit.
-bool ReadVariableValue(const nlohmann::json& json, VariableValue& like);
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "platform/engine/Random.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
+
+#include "platform/engine/math/Mathf.h"
 
 namespace engine {
 
@@ -40,6 +43,19 @@ float Random::Range(float min, float max) {
     const double t = value();
     const double drawn = static_cast<double>(min) + (static_cast<double>(max) - min) * t;
     return std::clamp(static_cast<float>(drawn), std::min(min, max), std::max(min, max));
+}
+
+Vector3 Random::onUnitSphere() {
+    const float z = Range(-1.0f, 1.0f);
+    const float angle = Range(0.0f, 2.0f * Mathf::PI);
+    const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    return {ring * std::cos(angle), ring * std::sin(angle), z};
+}
+
+Vector2 Random::insideUnitCircle() {
+    const float radius = std::sqrt(value());
+    const float angle = Range(0.0f, 2.0f * Mathf::PI);
+    return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 // draws on every platform; integer ranges map a 32-bit draw by multiply-and-shift, floats by
 // dividing a 32-bit draw by 2^32 - 1. Seeded from the system at start-up.
 
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+
 namespace engine {
 
 class Random {
@@ -15,6 +18,10 @@ public:
     static float Range(float min, float max);
     // In [0, 1], both ends included.
     static float value();
+    // A uniformly random point on the unit sphere (two draws).
+    static Vector3 onUnitSphere();
+    // A uniformly random point in the unit disc (two draws).
+    static Vector2 insideUnitCircle();
 };
 
 }  // namespace engine

@@ -19,6 +19,9 @@ namespace engine {
 
 class SceneObject;
 
+// What a rotation is relative to: the world's axes or the object's own.
+enum class Space { World = 0, Self = 1 };
+
 class Transform final : public Object {
     struct PrivateKey {};
 
@@ -73,6 +76,9 @@ public:
     Vector3 forward() const { return rotation() * Vector3::forward; }
     Vector3 right() const { return rotation() * Vector3::right; }
     Vector3 up() const { return rotation() * Vector3::up; }
+
+    // Turns by `angle` degrees about `axis`, an axis of the object's own or of the world.
+    void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
 
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;

@@ -34,6 +34,12 @@ void Transform::SetRotation(const Quaternion& rotation) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
 }
 
+void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
+    const Quaternion turn = Quaternion::AngleAxis(angle, axis);
+    if (relativeTo == Space::Self) localRotation_ = localRotation_ * turn;
+    else SetRotation(turn * rotation());
+}
+
 Vector3 Transform::lossyScale() const {
     return parent_ ? localToWorldMatrix().lossyScale() : localScale_;
 }

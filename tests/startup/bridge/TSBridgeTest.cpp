@@ -16,27 +16,13 @@
 #include "startup/bridge/TSBridge.h"
 #include "startup/scripthost/AutoStaticCodeUsing.h"
 #include "tests/startup/scripthost/NoModules.h"
+#include "tests/support/BridgeSlots.h"
 
 namespace {
 
 using scripthost_testing::NoModules;
 
 using Ridgefell::TSBridge;
-
-void EmptyEverySlot() {
-    TSBridge::CircleFunc = nullptr;
-    TSBridge::ProgressBarAction = nullptr;
-    TSBridge::EmotionAction = nullptr;
-    TSBridge::AreaIntFunc = nullptr;
-    TSBridge::AreaRankIntFunc = nullptr;
-    TSBridge::AreaFloatFunc = nullptr;
-    TSBridge::GlobalFloatFunc = nullptr;
-    TSBridge::WashCapacityIntFunc = nullptr;
-    TSBridge::UpgradeIndexFunc = nullptr;
-    TSBridge::AreaSceneObjectFunc = nullptr;
-    TSBridge::RideManagerFunc = nullptr;
-    TSBridge::TimelineSpeedFunc = nullptr;
-}
 
 class TSBridgeTest : public ::testing::Test {
 protected:
@@ -45,7 +31,7 @@ protected:
         Ridgefell::bridge::ForgetReportedSlots();
     }
     ~TSBridgeTest() override {
-        EmptyEverySlot();
+        testing_support::EmptyEveryBridgeSlot();
         engine::Culture::SetCurrent(engine::Culture::Invariant());
         engine::Log::SetEcho(true);
     }
@@ -177,7 +163,7 @@ protected:
         env.Eval("var TSBridge = require('native').Ridgefell.TSBridge;", "setup");
     }
     ~SlotReassignedWhileRunning() override {
-        EmptyEverySlot();
+        testing_support::EmptyEveryBridgeSlot();
         engine::Log::SetEcho(true);
     }
 
