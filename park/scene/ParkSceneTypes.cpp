@@ -14,6 +14,7 @@
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "platform/ik/IKSceneTypes.h"
 #include "platform/navigation/NavigationSceneTypes.h"
+#include "platform/path/PathSceneTypes.h"
 #include "platform/physics/PhysicsSceneTypes.h"
 #include "platform/timeline/TimelineSceneTypes.h"
 
@@ -25,6 +26,7 @@ void RegisterParkSceneTypes() {
     engine::RegisterIKSceneTypes();
     engine::RegisterAnimationSceneTypes();
     engine::RegisterTimelineSceneTypes();
+    engine::RegisterPathSceneTypes();
 
     using framework::SceneTypeRegistry;
     SceneTypeRegistry::Register<NavMove>();
