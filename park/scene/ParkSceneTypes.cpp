@@ -1,14 +1,23 @@
 #include "park/scene/ParkSceneTypes.h"
 
 #include "park/behavior/BehaviorTypes.h"
+#include "park/dispatch/MountainBikeDispatchManager.h"
+#include "park/dispatch/PathAnimationCurve.h"
+#include "park/dispatch/PathParent.h"
+#include "park/dispatch/PathPoint.h"
+#include "park/dispatch/PointDispatchManager.h"
+#include "park/movement/BikeMove.h"
+#include "park/movement/MoveControl.h"
 #include "park/navigation/NavMove.h"
 #include "park/navigation/Server.h"
 #include "park/placeholder/SceneManagers.h"
+#include "park/relays/AnimationEventRelays.h"
 #include "park/ride/BikeDamage.h"
 #include "park/ride/FallController.h"
 #include "park/ride/RagdollController.h"
 #include "park/ride/RideManager.h"
 #include "park/ride/TouristAniamtor.h"
+#include "park/ride/TrainingTimeline.h"
 #include "park/ride/TouristIkPoint.h"
 #include "platform/animation/Animator.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
@@ -38,6 +47,17 @@ void RegisterParkSceneTypes() {
     SceneTypeRegistry::Register<RagdollController>();
     SceneTypeRegistry::Register<TouristAniamtor>();
     SceneTypeRegistry::Register<TouristIkPoint>();
+    SceneTypeRegistry::Register<MountainBikeDispatchManager>();
+    SceneTypeRegistry::Register<PathParent>();
+    SceneTypeRegistry::Register<PathPoint>();
+    SceneTypeRegistry::Register<PathAnimationCurve>();
+    SceneTypeRegistry::Register<PointDispatchManager>();
+    SceneTypeRegistry::Register<MoveControl>();
+    SceneTypeRegistry::Register<BikeMove>();
+    SceneTypeRegistry::Register<TrainingTimeline>();
+    SceneTypeRegistry::Register<CableCarEvent>();
+    SceneTypeRegistry::Register<WingsuitingEvent>();
+    SceneTypeRegistry::Register<OrvaneAnimatorEvent>();
     BehaviorLogic::RegisterBehaviorTypes();
 }
 

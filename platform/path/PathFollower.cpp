@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Quaternion.h"
@@ -12,14 +13,18 @@
 namespace engine {
 
 void PathFollower::ReadEditorFields(const framework::SceneFields& fields) {
-    Handle<SceneObject> path;
-    fields.Read("pathContainer", path);
-    if (path) SetPath(path->GetComponent<WaypointPath>());
+    fields.Read("pathContainer", pathObject_);
     fields.Read("speed", speed);
     fields.Read("lookAhead", lookAhead);
     int backward = 0;
     fields.Read("direction", backward);
     direction = backward == 1 ? PathDirection::Backward : PathDirection::Forward;
+}
+
+void PathFollower::Awake() {
+    // The path's component exists once the whole scene is built, so the reference resolves here.
+    if (pathObject_) SetPath(pathObject_->GetComponent<WaypointPath>());
+    pathObject_ = {};
 }
 
 void PathFollower::SetPath(Handle<WaypointPath> path) {

@@ -29,6 +29,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/framework/scenefile/EditorFields.h"
 #include "platform/path/PathCurve.h"
 #include "platform/path/WaypointPath.h"
@@ -86,6 +87,7 @@ public:
     void ClearEvents();
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
@@ -105,6 +107,7 @@ private:
     // Raises the events of the waypoints reached; false when a listener ended this tween.
     bool RaiseReached(std::uint64_t run);
 
+    Handle<SceneObject> pathObject_;  // the editor's path, until the follower awakes
     std::optional<Tween> tween_;
     std::vector<Event<>> events_;
     std::uint64_t run_ = 0;  // counts tweens started, so listeners that replace one are noticed
