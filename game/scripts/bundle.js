@@ -125,6 +125,11 @@ function onFocus(hasFocus) {
     if (!hasFocus) save();
 }
 
+// The tourists of the loaded park: the children of its "Tourists" object.
+function parkTourists() {
+    return native.engine.SceneObject.Find('Tourists')?.transform.childCount ?? 0;
+}
+
 function onTeardown() {
     state.coins = Math.floor(state.coins);
     save();
@@ -133,6 +138,8 @@ function onTeardown() {
         `staff walks ${VoPrefs.GetInt(STAFF_WALKS_KEY)}, tourist visit ${touristVisit.state}, ` +
         `visits ${VoPrefs.GetInt(VISITS_KEY)}, last cloud upload ${VoPrefs.GetString(CLOUD_LAST_UPLOAD_KEY, 'unknown')}, ` +
         `ride ${sampleRide.describe()}, ` +
+        `tourists ${parkTourists()}, rides finished ${sampleRide.finishes.filter((type) => type === 0).length}, ` +
+        `falls ${sampleRide.falls}, rescues ${sampleRide.rescues}, shuttle ${shuttle.describe()}, ` +
         `camera at (${worldView.camera}), world taps ${worldView.taps} (${worldView.lastTap})`);
 }
 
@@ -389,5 +396,56 @@ function onCameraFrame() {
     worldView.camera = `${x.toFixed(1)}, ${z.toFixed(1)}`;
 }
 ApplicationEvent.AddListener_OnUpdate(onCameraFrame);
+
+// Shuttle: a vehicle drives the dispatch manager's trip from the gate (slot 0) to the cafe
+// (slot 1) along its spline paths one after another. It speeds up along the first stretches and
+// queues to a stop short of the cafe; finished trips and the stored shuttle route are counted.
+const PathPointType = { AccelerateForward: 3 };
+const MoveState = { MoveForward: 1 };
+const shuttle = { state: 'parked', stretches: 0, trips: 0, routePoints: 0 };
+shuttle.describe = () => `${shuttle.state}, ${shuttle.stretches} stretches, ${shuttle.trips} trips, ` +
+    `route of ${shuttle.routePoints} points`;
+whenParkLoaded(() => {
+    const { MountainBikeDispatchManager, MoveControl, PointDispatchManager } = native.Ridgefell;
+    const { SceneObject } = native.engine;
+    const dispatch = MountainBikeDispatchManager.Instance();
+    const vehicle = SceneObject.Find('Shuttle');
+    const control = vehicle ? vehicle.GetComponent(MoveControl) : null;
+    if (!dispatch || !control || !control.move) return;
+    const routes = SceneObject.Find('Routes')?.GetComponent(PointDispatchManager);
+    if (routes) {
+        routes.SaveData('Gate', 1, 'Cafe', 1, 'P1.P2.P3');
+        shuttle.routePoints = routes.GetPoints()[0].path.length;
+    }
+    const follower = control.move;
+    const paths = dispatch.GetPath('Gate', 0, 'Cafe', 1);
+    follower.startAction = () => { control.isMove = true; };
+    const drive = (index) => {
+        follower.ClearEvents();
+        follower.SetPath(paths[index]);
+        control.state = MoveState.MoveForward;
+        const last = index === paths.length - 1;
+        if (!last) {
+            follower.AddWaypointListener(follower.waypointEventCount - 1, () => {
+                shuttle.stretches += 1;
+                drive(index + 1);
+            });
+        }
+        follower.StartMove(0);
+        if (!last) {
+            control.SpeedChange(PathPointType.AccelerateForward);
+            return;
+        }
+        control.EnterQueue(0.5, () => {
+            shuttle.stretches += 1;
+            shuttle.trips += 1;
+            shuttle.state = 'at the cafe';
+            control.isMove = false;
+        });
+    };
+    if (paths.length === 0) return;
+    shuttle.state = 'driving';
+    drive(0);
+});
 
 module.exports = { Keys, QUIT_AFTER_FRAMES };

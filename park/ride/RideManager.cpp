@@ -1,5 +1,7 @@
 #include "park/ride/RideManager.h"
 
+#include "park/ride/EffectPool.h"
+#include "park/ride/TimelineSlots.h"
 #include "park/ride/TouristAniamtor.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Lifetime.h"
@@ -21,10 +23,6 @@ using engine::Object;
 using engine::Transform;
 
 constexpr const char* kTemplateType = "Prefab";
-constexpr int kLastSlot = 6;
-
-// The template asset of an effect name.
-std::string TemplatePath(const std::string& name) { return "Assets/_Project_Assets/Prefabs/" + name + ".prefab"; }
 
 Handle<Transform> HandleOf(Transform* transform) {
     return transform ? Handle<Transform>::From(transform) : Handle<Transform>();
@@ -94,13 +92,7 @@ void RideManager::Awake() {
 }
 
 std::shared_ptr<framework::ObjectPool<PooledSceneObject>> RideManager::Pool() const {
-    const auto pools = framework::GetFrameworkComponent<framework::ObjectPoolComponent>();
-    if (!pools) {
-        engine::Log::Error("RideManager " + name() + ": the framework has no object pool component");
-        return nullptr;
-    }
-    auto pool = pools->GetObjectPool<PooledSceneObject>();
-    return pool ? pool : pools->CreateSingleSpawnObjectPool<PooledSceneObject>();
+    return EffectPool::Get("RideManager " + name());
 }
 
 // ---- starts ----------------------------------------------------------------------------------
@@ -276,20 +268,7 @@ bool RideManager::PlayFragment() {
     return true;
 }
 
-void RideManager::ApplyBindings(engine::TimelinePlayer& player) {
-    const auto& asset = player.playableAsset();
-    if (!asset) return;
-    const auto& outputs = asset->outputs();
-    for (int counter = -1; counter + 1 < static_cast<int>(outputs.size()) && counter <= kLastSlot; ++counter) {
-        if (counter < 0) continue;
-        const auto& output = outputs[static_cast<std::size_t>(counter + 1)];
-        const auto& slot = bindingObjs[static_cast<std::size_t>(counter)];
-        if (output.kind == engine::TimelineOutputKind::Control)
-            for (const auto& clip : output.clips) player.SetReferenceValue(clip.source, slot);
-        else
-            player.SetGenericBinding(counter + 1, slot);
-    }
-}
+void RideManager::ApplyBindings(engine::TimelinePlayer& player) { BindTimelineSlots(player, bindingObjs); }
 
 void RideManager::OnPlayed(engine::TimelinePlayer*) { SetSpeed(speedMultiplier); }
 
@@ -390,16 +369,7 @@ void RideManager::OnGuideStopped(engine::TimelinePlayer* player) {
 // ---- effects ---------------------------------------------------------------------------------
 
 std::shared_ptr<PooledSceneObject> RideManager::SpawnEffect(std::string effectName) {
-    const auto pool = Pool();
-    if (!pool) return nullptr;
-    if (auto effect = pool->Spawn(effectName)) return effect;
-    const auto document = loader ? loader->LoadAsset(TemplatePath(effectName), kTemplateType) : nullptr;
-    const auto instance = document ? framework::SceneFile::Instantiate(*document) : Handle<engine::SceneObject>();
-    if (!instance) return nullptr;
-    auto effect = std::make_shared<PooledSceneObject>(effectName, instance);
-    instance->SetActive(false);
-    pool->Register(effect, true);
-    return effect;
+    return EffectPool::Spawn(loader.get(), effectName, "RideManager " + name());
 }
 
 std::shared_ptr<PooledSceneObject> RideManager::SpawnAt(const std::string& effectName, Transform* parent) {

@@ -1,6 +1,13 @@
 #include "park/scene/ParkSceneTypes.h"
 
 #include "park/behavior/BehaviorTypes.h"
+#include "park/dispatch/MountainBikeDispatchManager.h"
+#include "park/dispatch/PathAnimationCurve.h"
+#include "park/dispatch/PathParent.h"
+#include "park/dispatch/PathPoint.h"
+#include "park/dispatch/PointDispatchManager.h"
+#include "park/movement/BikeMove.h"
+#include "park/movement/MoveControl.h"
 #include "park/navigation/NavMove.h"
 #include "park/navigation/Server.h"
 #include "park/placeholder/SceneManagers.h"
@@ -13,17 +20,20 @@
 #include "park/props/StateHelper.h"
 #include "park/props/UnlockModelController.h"
 #include "park/props/UpgradeTouchPoint.h"
+#include "park/relays/AnimationEventRelays.h"
 #include "park/ride/BikeDamage.h"
 #include "park/ride/FallController.h"
 #include "park/ride/RagdollController.h"
 #include "park/ride/RideManager.h"
 #include "park/ride/TouristAniamtor.h"
+#include "park/ride/TrainingTimeline.h"
 #include "park/ride/TouristIkPoint.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Mesh.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "platform/ik/IKSceneTypes.h"
 #include "platform/navigation/NavigationSceneTypes.h"
+#include "platform/path/PathSceneTypes.h"
 #include "platform/physics/PhysicsSceneTypes.h"
 #include "platform/timeline/TimelineSceneTypes.h"
 
@@ -35,6 +45,7 @@ void RegisterParkSceneTypes() {
     engine::RegisterIKSceneTypes();
     engine::RegisterAnimationSceneTypes();
     engine::RegisterTimelineSceneTypes();
+    engine::RegisterPathSceneTypes();
 
     using framework::SceneTypeRegistry;
     SceneTypeRegistry::Register<NavMove>();
@@ -59,6 +70,17 @@ void RegisterParkSceneTypes() {
     SceneTypeRegistry::Register<UpgradeTouchPoint>();
     SceneTypeRegistry::Register<engine::MeshFilter>();
     SceneTypeRegistry::Register<engine::MeshRenderer>();
+    SceneTypeRegistry::Register<MountainBikeDispatchManager>();
+    SceneTypeRegistry::Register<PathParent>();
+    SceneTypeRegistry::Register<PathPoint>();
+    SceneTypeRegistry::Register<PathAnimationCurve>();
+    SceneTypeRegistry::Register<PointDispatchManager>();
+    SceneTypeRegistry::Register<MoveControl>();
+    SceneTypeRegistry::Register<BikeMove>();
+    SceneTypeRegistry::Register<TrainingTimeline>();
+    SceneTypeRegistry::Register<CableCarEvent>();
+    SceneTypeRegistry::Register<WingsuitingEvent>();
+    SceneTypeRegistry::Register<OrvaneAnimatorEvent>();
     BehaviorLogic::RegisterBehaviorTypes();
 }
 

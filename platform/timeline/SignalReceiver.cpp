@@ -21,10 +21,25 @@ void SignalReceiver::ReadEditorFields(const framework::SceneFields& fields) {
 
 void SignalReceiver::AddReaction(SignalReaction reaction) { reactions_.push_back(std::move(reaction)); }
 
+void SignalReceiver::ChangeReactionAtIndex(int index, std::function<void()> response) {
+    if (index < 0 || index >= Count()) {
+        Log::Warning("SignalReceiver " + name() + ": there is no reaction " + std::to_string(index));
+        return;
+    }
+    auto& reaction = reactions_[static_cast<std::size_t>(index)];
+    reaction.methods.clear();
+    reaction.response = std::move(response);
+}
+
 void SignalReceiver::OnNotify(const std::string& signal) {
     const Handle<SignalReceiver> self = Handle<SignalReceiver>::From(this);
     for (std::size_t index = 0; index < reactions_.size(); ++index) {
         if (reactions_[index].signal != signal) continue;
+        if (const auto response = reactions_[index].response) {
+            response();
+            if (!self) return;
+            continue;
+        }
         const std::vector<std::string> methods = reactions_[index].methods;
         for (const auto& method : methods) {
             bool called = false;

@@ -94,6 +94,21 @@ void SceneFields::Read(const std::string& name, std::vector<engine::Handle<engin
     for (std::size_t i = 0; i < member->size(); ++i) ReadObject(name, (*member)[i], field[i]);
 }
 
+std::vector<SceneFields> SceneFields::Records(const std::string& name) const {
+    std::vector<SceneFields> records;
+    const auto* member = Member(name);
+    if (!member) return records;
+    if (!member->is_array()) {
+        WrongKind(name, "a list of records");
+        return records;
+    }
+    for (const auto& item : *member) {
+        if (item.is_object()) records.emplace_back(item, objects_, owner_);
+        else WrongKind(name, "a list of records");
+    }
+    return records;
+}
+
 void SceneFields::ReadObject(const std::string& name, const nlohmann::json& member,
                              engine::Handle<engine::SceneObject>& field) const {
     std::string path;

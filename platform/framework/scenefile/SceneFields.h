@@ -41,6 +41,9 @@ public:
     void Read(const std::string& name, std::shared_ptr<const TextAsset>& field) const;
     // A structured member as it stands, for components that read their own nested records.
     void Read(const std::string& name, nlohmann::json& field) const;
+    // A list of nested records, each read like a component's fields (object references
+    // included); items that are not records are left out with a warning.
+    std::vector<SceneFields> Records(const std::string& name) const;
 
 private:
     void ReadObject(const std::string& name, const nlohmann::json& member,

@@ -59,6 +59,17 @@ TEST_F(TimelinePlayerTest, AStopInsideAReactionEndsTheFramesSignals) {
     EXPECT_TRUE(TakeJournal().empty());
 }
 
+TEST_F(TimelinePlayerTest, AReplacedReactionAnswersItsSignalWithItsOwnResponse) {
+    receiver->ChangeReactionAtIndex(1, [this] { journal.push_back("B from elsewhere"); });
+    engine::LogCapture log;
+    receiver->ChangeReactionAtIndex(4, [] {});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "there is no reaction 4"));
+    player->Play();
+    driver.Step(1.0f);
+    EXPECT_EQ(TakeJournal(), (engine_test::Journal{"A", "B from elsewhere", "C"}));
+    EXPECT_EQ(receiver->GetReactionAtIndex(1).signal, "B");
+}
+
 TEST_F(TimelinePlayerTest, SpeedZeroHoldsTimeAndUnscaledModeIgnoresTheTimeScale) {
     player->SetRootSpeed(3.0);  // refused: no graph yet
     player->Play();
