@@ -69,4 +69,10 @@ std::optional<nlohmann::json> SaveHelper::LoadData(const std::string& str, bool 
     return DeserializeObject(RijndaelDecrypt(encrypted, M_KEY));
 }
 
+std::map<std::string, engine::TimelineOutput> SaveHelper::GetPlayableAsset(const engine::TimelineAsset& playableAsset) {
+    std::map<std::string, engine::TimelineOutput> outputs;
+    for (const engine::TimelineOutput& output : playableAsset.outputs()) outputs.try_emplace(output.name, output);
+    return outputs;
+}
+
 }  // namespace Ridgefell

@@ -6,11 +6,14 @@
 // Vostra::CryptographicError for a wrong key or damaged text, nlohmann::json errors for JSON
 // that does not fit).
 
+#include <map>
 #include <optional>
 #include <string>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/timeline/TimelineAsset.h"
 
 // Declares a record for the encrypted data files, as NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE does (at
 // namespace scope, beside the type), and also for the order-keeping nlohmann::ordered_json that
@@ -61,6 +64,9 @@ public:
         if (!json) return std::nullopt;
         return json->template get<T>();
     }
+
+    // The asset's outputs by stream name, the first of each name kept.
+    static std::map<std::string, engine::TimelineOutput> GetPlayableAsset(const engine::TimelineAsset& playableAsset);
 
 private:
     static std::string SerializeObject(const nlohmann::ordered_json& obj);

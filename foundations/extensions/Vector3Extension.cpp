@@ -4,6 +4,9 @@
 #include "foundations/extensions/Vector2Extension.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/math/Quaternion.h"
+#include "platform/physics/PhysicsWorld.h"
+
+#include <limits>
 
 using engine::Mathf;
 using engine::Vector2;
@@ -22,7 +25,32 @@ Vector3 RandomUnitVector() {
 
 Vector3 OnXZ(const Vector2& p, float y) { return {p.x, y, p.y}; }
 
+engine::Handle<engine::Transform> NearestTo(const Vector3& center,
+                                            std::span<const engine::Handle<engine::Collider>> colliders) {
+    engine::Handle<engine::Transform> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (const auto& collider : colliders) {
+        if (!collider) continue;
+        const float distance = Vector3::Distance(center, collider->transform().position());
+        if (distance < best) {
+            best = distance;
+            nearest = engine::Handle<engine::Transform>::From(&collider->transform());
+        }
+    }
+    return nearest;
+}
+
 }  // namespace
+
+engine::Handle<engine::Transform> Vector3Extension::GetNearest(const Vector3& center, float radius, int layerMask) {
+    return NearestTo(center, engine::PhysicsWorld::OverlapSphere(center, radius, layerMask));
+}
+
+engine::Handle<engine::Transform> Vector3Extension::GetNearestNonAlloc(
+    const Vector3& center, float radius, std::span<engine::Handle<engine::Collider>> colliders, int layerMask) {
+    const int count = engine::PhysicsWorld::OverlapSphereNonAlloc(center, radius, colliders, layerMask);
+    return NearestTo(center, colliders.first(static_cast<std::size_t>(count)));
+}
 
 bool Vector3Extension::IsUniformScale(const Vector3& v) {
     return Mathf::Approximately(v.x, v.y) && Mathf::Approximately(v.x, v.z);

@@ -5,9 +5,14 @@
 // the x-z plane. Every operation returns a new value. The random ones draw from the engine's
 // shared source (main thread), in the order given.
 
+#include <span>
+
+#include "platform/engine/Handle.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/physics/Collider.h"
 
 class Vector3Extension {
 public:
@@ -82,4 +87,12 @@ public:
                                          float endAngle);
     static Vector3 RandomPositionInSectorXZ(const Vector3& center, float maxRadius,
                                             float minRadius, float startAngle, float endAngle);
+
+    // The transform of the collider nearest to `center` (strictly nearer wins, so the query's
+    // first of equally near ones) among those overlapping the sphere on the layers of
+    // `layerMask`; empty when none does. The buffered form sees only what `colliders` holds.
+    static engine::Handle<engine::Transform> GetNearest(const Vector3& center, float radius, int layerMask);
+    static engine::Handle<engine::Transform> GetNearestNonAlloc(const Vector3& center, float radius,
+                                                                std::span<engine::Handle<engine::Collider>> colliders,
+                                                                int layerMask);
 };

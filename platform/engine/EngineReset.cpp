@@ -5,6 +5,7 @@
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/LayerMask.h"
+#include "platform/engine/Quality.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
@@ -29,6 +30,7 @@ void ResetEngine() {
     Time::Restart(std::make_shared<SteadyFrameClock>());
     LayerMask::ResetLayers();
     Screen::Reset();
+    QualitySettings::Reset();
     Input::Reset();
     AndroidBridge::Reset();
     Application::ClearQuitRequest();

@@ -495,6 +495,14 @@ std::vector<Handle<Collider>> PhysicsWorld::OverlapSphere(const Vector3& center,
     return found;
 }
 
+int PhysicsWorld::OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Handle<Collider>> results,
+                                        int layerMask, QueryTriggerInteraction triggers) {
+    const auto found = OverlapSphere(center, radius, layerMask, triggers);
+    const std::size_t count = std::min(found.size(), results.size());
+    std::copy_n(found.begin(), count, results.begin());
+    return static_cast<int>(count);
+}
+
 void PhysicsWorld::AddBody(Rigidbody& body) {
     State& world = state();
     world.EnsureStage();

@@ -10,6 +10,7 @@
 // the colliders' creation order (ties of RaycastAll too). Layer masks test the layer of each
 // collider's own scene object.
 
+#include <span>
 #include <vector>
 
 #include "platform/engine/Handle.h"
@@ -51,6 +52,12 @@ public:
     static std::vector<Handle<Collider>> OverlapSphere(const Vector3& center, float radius,
                                                        int layerMask = kAllLayers,
                                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+
+    // The same into the caller's buffer: the first `results.size()` of them; returns how many
+    // were written.
+    static int OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Handle<Collider>> results,
+                                     int layerMask = kAllLayers,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
 
     // One step of `deltaTime` seconds with its events (the frame driver calls it).
     static void Step(float deltaTime);

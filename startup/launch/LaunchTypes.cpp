@@ -1,5 +1,6 @@
 #include "startup/launch/LaunchTypes.h"
 
+#include "foundations/samples/Fractal.h"
 #include "persistence/scene/PersistenceSceneTypes.h"
 #include "platform/framework/procedure/ProcedureRegistry.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
@@ -16,6 +17,7 @@
 #include "startup/procedures/ProcedureLaunch.h"
 #include "startup/procedures/ProcedureUnzipBaseFile.h"
 #include "startup/procedures/ProcedureUpdateResources.h"
+#include "startup/samples/Test.h"
 #include "startup/scripthost/ProcedureLaunchTsEnv.h"
 
 namespace Ridgefell {
@@ -37,6 +39,8 @@ void RegisterLaunchTypes() {
     SceneTypeRegistry::Register<Demo1::Runtime::Launcher>();
     SceneTypeRegistry::Register<DownloadManager>();
     SceneTypeRegistry::Register<LoadPanel>();
+    SceneTypeRegistry::Register<Fractal>();
+    SceneTypeRegistry::Register<Test>();
 
     framework::ProcedureRegistry::Register<ProcedureLaunch>();
     framework::ProcedureRegistry::Register<ProcedureEmpty>();

@@ -119,3 +119,14 @@ TEST(SaveHelperTest, FileAndFolderHelpers) {
     EXPECT_THROW(SaveHelper::CreateFile(folder.File("missing/note.txt"), "x"), std::system_error);
     EXPECT_THROW(SaveHelper::SaveData(folder.File("missing/record.dat"), kRecord), std::system_error);
 }
+
+TEST(SaveHelperTest, PlayableAssetKeepsTheFirstOutputOfEachStreamName) {
+    using engine::TimelineOutputKind;
+    const engine::TimelineAsset ride("Ride", 2.0, {{"Rider", TimelineOutputKind::Animation, {}, {}},
+                                                   {"Signals", TimelineOutputKind::Signal, {}, {}},
+                                                   {"Rider", TimelineOutputKind::Activation, {}, {}}});
+    const auto outputs = SaveHelper::GetPlayableAsset(ride);
+    ASSERT_EQ(outputs.size(), 2u);
+    EXPECT_EQ(outputs.at("Rider").kind, TimelineOutputKind::Animation);
+    EXPECT_TRUE(SaveHelper::GetPlayableAsset(engine::TimelineAsset("Empty", 0.0, {})).empty());
+}
