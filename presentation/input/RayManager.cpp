@@ -26,7 +26,7 @@ bool PointerOverUi() {
 }
 
 int PriorityOf(const engine::SceneObject& object) {
-    const auto priority = object.GetComponent<RayPriority>();
+    const auto priority = object.GetComponent<Ridgefell::RayPriority>();
     return priority ? priority->Priority : 0;
 }
 

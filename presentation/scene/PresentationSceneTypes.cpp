@@ -5,7 +5,10 @@
 #include "presentation/adaptation/UIAdapter.h"
 #include "presentation/camera/CameraHelpers.h"
 #include "presentation/camera/CameraMoveRange.h"
+#include "presentation/camera/CameraMover.h"
 #include "presentation/camera/CameraMoverAndZoomer.h"
+#include "presentation/camera/CameraParent.h"
+#include "presentation/input/ClickToSteer.h"
 #include "presentation/input/RayManager.h"
 #include "presentation/input/RayPriority.h"
 #include "presentation/localization/LanguageSettingInEditor.h"
@@ -25,8 +28,13 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<FollowMainCameraSize>();
     SceneTypeRegistry::Register<ShakeCamera>();
     SceneTypeRegistry::Register<ObjectRotate>();
+    SceneTypeRegistry::Register<TouchRotate>();
+    SceneTypeRegistry::Register<CameraMover>();
+    SceneTypeRegistry::Register<CameraParent>();
+    SceneTypeRegistry::Register<CameraDist>();
     SceneTypeRegistry::Register<RayManager>();
     SceneTypeRegistry::Register<RayPriority>();
+    SceneTypeRegistry::Register<ClickToSteer>();
 }
 
 }  // namespace Ridgefell

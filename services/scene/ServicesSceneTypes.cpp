@@ -1,6 +1,8 @@
 #include "services/scene/ServicesSceneTypes.h"
 
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
+#include "services/adverts/PopAdPlane.h"
+#include "services/adverts/PopAdTraffic.h"
 #include "services/queues/MessageManager.h"
 #include "services/segmentation/UserCategoryManager.h"
 
@@ -9,6 +11,8 @@ namespace Ridgefell {
 void RegisterServicesSceneTypes() {
     framework::SceneTypeRegistry::Register<UserCategoryManager>();
     framework::SceneTypeRegistry::Register<Vostra::MessageManager>();
+    framework::SceneTypeRegistry::Register<PopAdPlane>();
+    framework::SceneTypeRegistry::Register<PopAdTraffic>();
 }
 
 }  // namespace Ridgefell
