@@ -6,7 +6,8 @@
 // scene put them and are seen through `worldCamera`. Main thread; lives with its scene object.
 //
 // Editor fields: "renderMode" (0 overlay, 1 camera, 2 world), "scaleFactor" (1),
-// "sortingOrder" (0), "worldCamera" (an object reference to the camera's object).
+// "sortingOrder" (0), "worldCamera" (an object reference to the camera's object),
+// "planeDistance" (100: how far before a camera canvas's camera its plane stands; kept only).
 
 #include "platform/camera/Camera.h"
 #include "platform/engine/Component.h"
@@ -28,6 +29,8 @@ public:
     void SetScaleFactor(float factor);
     const Handle<Camera>& worldCamera() const { return worldCamera_; }
     void SetWorldCamera(Handle<Camera> camera) { worldCamera_ = std::move(camera); }
+    float planeDistance() const { return planeDistance_; }
+    void SetPlaneDistance(float distance) { planeDistance_ = distance; }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     // The outermost canvas above (or at) this one.
@@ -43,6 +46,7 @@ private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     float scaleFactor_ = 1.0f;
     int sortingOrder_ = 0;
+    float planeDistance_ = 100.0f;
     Handle<Camera> worldCamera_;
 };
 

@@ -1,10 +1,16 @@
 #include "platform/ui/UiSceneTypes.h"
 
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -19,6 +25,13 @@ void RegisterUiSceneTypes() {
     SceneTypeRegistry::Register<Text>();
     SceneTypeRegistry::Register<GraphicRaycaster>();
     SceneTypeRegistry::Register<EventSystem>();
+    SceneTypeRegistry::Register<CanvasGroup>();
+    SceneTypeRegistry::Register<EventTrigger>();
+    SceneTypeRegistry::Register<Image>();
+    SceneTypeRegistry::Register<Button>();
+    SceneTypeRegistry::Register<ScrollRect>();
+    SceneTypeRegistry::Register<HorizontalLayoutGroup>();
+    SceneTypeRegistry::Register<VerticalLayoutGroup>();
 }
 
 }  // namespace engine

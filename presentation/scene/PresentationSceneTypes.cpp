@@ -1,9 +1,18 @@
 #include "presentation/scene/PresentationSceneTypes.h"
 
+#include "platform/audio/SoundLayer.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "platform/ui/UiSceneTypes.h"
 #include "presentation/adaptation/UIAdapter.h"
+#include "presentation/buttons/LPressButton.h"
+#include "presentation/buttons/PressButtonClick.h"
+#include "presentation/buttons/UIDrag.h"
 #include "presentation/camera/CameraHelpers.h"
+#include "presentation/guide/GuideCanvas.h"
+#include "presentation/guide/GuideHighlight.h"
+#include "presentation/guide/GuideHintUiTarget.h"
+#include "presentation/guide/GuideMask.h"
+#include "presentation/guide/GuideTargetHand.h"
 #include "presentation/camera/CameraMoveRange.h"
 #include "presentation/camera/CameraMover.h"
 #include "presentation/camera/CameraMoverAndZoomer.h"
@@ -11,8 +20,14 @@
 #include "presentation/input/ClickToSteer.h"
 #include "presentation/input/RayManager.h"
 #include "presentation/input/RayPriority.h"
+#include "presentation/labels/WorldUIComponentCs.h"
 #include "presentation/localization/LanguageSettingInEditor.h"
 #include "presentation/localization/LocalizationManager.h"
+#include "presentation/text/FontWidthAuto.h"
+#include "presentation/text/HyperlinkText.h"
+#include "presentation/text/NewText.h"
+#include "presentation/text/UnderLineText.h"
+#include "presentation/widgets/HorizontalScrollPage.h"
 
 namespace Ridgefell {
 
@@ -35,6 +50,23 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<RayManager>();
     SceneTypeRegistry::Register<RayPriority>();
     SceneTypeRegistry::Register<ClickToSteer>();
+    SceneTypeRegistry::Register<HyperlinkText>();
+    SceneTypeRegistry::Register<UnderLineText>();
+    SceneTypeRegistry::Register<NewText>();
+    SceneTypeRegistry::Register<FontWidthAuto>();
+    SceneTypeRegistry::Register<HorizontalScrollPage>();
+    SceneTypeRegistry::Register<WorldUIComponentCs>();
+    SceneTypeRegistry::Register<engine::SoundLayer>();
+    SceneTypeRegistry::Register<LPressButton>();
+    SceneTypeRegistry::Register<PressButtonClick>();
+    SceneTypeRegistry::Register<PressDownhillButtonClick>();
+    SceneTypeRegistry::Register<UIDrag>();
+    SceneTypeRegistry::Register<Vostra::GuideCanvas>();
+    SceneTypeRegistry::Register<Vostra::GuideMask>();
+    SceneTypeRegistry::Register<GuideHighlight>();
+    SceneTypeRegistry::Register<GuideTargetHand>();
+    SceneTypeRegistry::Register<Vostra::GuideHintUiTarget>();
+    SceneTypeRegistry::Register<Vostra::GuideHintBikeTarget>();
 }
 
 }  // namespace Ridgefell
