@@ -40,7 +40,7 @@ struct Park {
             auto object = engine::SceneObject::Create("Prop");
             object->transform().SetPosition({-60.0f + 3.0f * static_cast<float>(i % 40), 0.0f,
                                              -37.5f + 3.0f * static_cast<float>(i / 40)});
-            if (i % 3 == 0) object->AddComponent<RayPriority>()->Priority = i % 2;
+            if (i % 3 == 0) object->AddComponent<Ridgefell::RayPriority>()->Priority = i % 2;
             manager->Register(object, "tap", [this](engine::Handle<engine::Transform>) { ++answered; });
             spheres.spheres.push_back({object, kRadius});
         }

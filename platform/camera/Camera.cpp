@@ -1,5 +1,7 @@
 #include "platform/camera/Camera.h"
 
+#include "platform/camera/PostProcessVolume.h"
+
 #include "platform/engine/Find.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
@@ -92,6 +94,9 @@ Ray Camera::ScreenPointToRay(const Vector3& position) const {
     return ViewportPointToRay(ScreenToViewportPoint(position));
 }
 
-void RegisterCameraSceneTypes() { framework::SceneTypeRegistry::Register<Camera>(); }
+void RegisterCameraSceneTypes() {
+    framework::SceneTypeRegistry::Register<Camera>();
+    framework::SceneTypeRegistry::Register<PostProcessVolume>();
+}
 
 }  // namespace engine

@@ -65,6 +65,36 @@ dtPolyRef NavMesh::FindNearestPoly(const Vector3& point, const float* halfExtent
     return ref;
 }
 
+bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, const float* halfExtents,
+                            const dtQueryFilter& filter, std::vector<Vector3>& corners) const {
+    corners.clear();
+    Vector3 start, end;
+    const dtPolyRef startRef = FindNearestPoly(source, halfExtents, filter, start);
+    const dtPolyRef endRef = FindNearestPoly(target, halfExtents, filter, end);
+    if (!startRef || !endRef) return false;
+    const float from[3] = {start.x, start.y, start.z};
+    const float to[3] = {end.x, end.y, end.z};
+    std::vector<dtPolyRef> polys(kQueryNodes);
+    int polyCount = 0;
+    if (dtStatusFailed(query_->findPath(startRef, endRef, from, to, &filter, polys.data(), &polyCount, kQueryNodes)) ||
+        polyCount == 0)
+        return false;
+    // A partial path ends at the reachable point nearest the target.
+    float last[3] = {to[0], to[1], to[2]};
+    if (polys[static_cast<std::size_t>(polyCount - 1)] != endRef)
+        query_->closestPointOnPoly(polys[static_cast<std::size_t>(polyCount - 1)], to, last, nullptr);
+    std::vector<float> points(static_cast<std::size_t>(kQueryNodes) * 3);
+    int pointCount = 0;
+    if (dtStatusFailed(query_->findStraightPath(from, last, polys.data(), polyCount, points.data(), nullptr, nullptr,
+                                                &pointCount, kQueryNodes)))
+        return false;
+    for (int i = 0; i < pointCount; ++i) {
+        const float* point = &points[static_cast<std::size_t>(i) * 3];
+        corners.emplace_back(point[0], point[1], point[2]);
+    }
+    return true;
+}
+
 dtQueryFilter AreaFilter(int areaMask) {
     dtQueryFilter filter;
     filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));

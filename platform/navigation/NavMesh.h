@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/math/Vector3.h"
 
@@ -38,6 +39,12 @@ public:
     // on it; 0 when none lies there.
     dtPolyRef FindNearestPoly(const Vector3& point, const float* halfExtents, const dtQueryFilter& filter,
                               Vector3& nearest) const;
+    // The corners of the shortest path between the mesh points nearest `source` and `target`
+    // (searched within `halfExtents`), start and end included; towards the reachable point
+    // nearest `target` when the path is partial. False, with no corners, when either end lies
+    // off the mesh.
+    bool CalculatePath(const Vector3& source, const Vector3& target, const float* halfExtents,
+                       const dtQueryFilter& filter, std::vector<Vector3>& corners) const;
 
     dtNavMesh& detourMesh() const { return *mesh_; }
 

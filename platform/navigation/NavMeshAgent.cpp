@@ -142,4 +142,14 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     return true;
 }
 
+bool NavMeshAgent::CalculatePath(const Vector3& target, std::vector<Vector3>& corners) const {
+    corners.clear();
+    if (!isOnNavMesh()) return false;
+    dtCrowd* crowd = NavWorld::crowd();
+    const dtCrowdAgent* agent = crowd->getAgent(crowdIndex_);
+    const dtQueryFilter* filter = crowd->getFilter(agent->params.queryFilterType);
+    return NavWorld::mesh()->CalculatePath(ToVector(agent->npos), target, crowd->getQueryHalfExtents(), *filter,
+                                           corners);
+}
+
 }  // namespace engine

@@ -7,6 +7,8 @@
 // Editor fields: "speed" (3.5), "acceleration" (8), "radius" (0.3), "height" (2),
 // "areaMask" (every area).
 
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/framework/scenefile/EditorFields.h"
@@ -39,11 +41,15 @@ public:
     float speed() const { return speed_; }
     void SetSpeed(float speed);
     int areaMask() const { return areaMask_; }
+    float radius() const { return radius_; }
 
     // Plans a path to the mesh point nearest `target`; a partial path (towards the nearest
     // reachable point) is accepted. False when the agent is not on the mesh or no polygon lies
     // within the crowd's query extents of the target.
     bool SetDestination(const Vector3& target);
+    // The corners of the path from where the agent stands to the mesh point nearest `target`
+    // (NavMesh::CalculatePath); false, with no corners, off the mesh.
+    bool CalculatePath(const Vector3& target, std::vector<Vector3>& corners) const;
     const Vector3& destination() const { return destination_; }
 
 protected:

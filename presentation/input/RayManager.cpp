@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/scenefile/SceneFields.h"
+#include "presentation/input/InterfaceUnderPointer.h"
 #include "presentation/input/RayPriority.h"
 
 namespace {
@@ -20,13 +21,8 @@ engine::Handle<RayManager>& Current() {
     return manager;
 }
 
-bool PointerOverUi() {
-    const auto events = engine::EventSystem::current();
-    return events && PointerEventExtension::IsPointerOverUIObject(*events);
-}
-
 int PriorityOf(const engine::SceneObject& object) {
-    const auto priority = object.GetComponent<RayPriority>();
+    const auto priority = object.GetComponent<Ridgefell::RayPriority>();
     return priority ? priority->Priority : 0;
 }
 
@@ -103,7 +99,7 @@ bool RayManager::WillAnswerClick(int finger, const engine::Vector3& position) co
 }
 
 void RayManager::Update() {
-    if (!enable || engine::Input::touchCount() == 0 || PointerOverUi()) return;
+    if (!enable || engine::Input::touchCount() == 0 || Ridgefell::IsPointerOverInterface()) return;
     const auto& touches = engine::Input::touches();
     for (const engine::Touch& touch : touches) {
         if (!KnownFinger(touch.fingerId)) continue;
@@ -118,7 +114,7 @@ void RayManager::Update() {
     for (const engine::Touch& touch : touches) {
         if (touch.phase != engine::TouchPhase::Ended || !KnownFinger(touch.fingerId)) continue;
         const engine::Vector3 position{touch.position.x, touch.position.y, 0.0f};
-        if (!WillAnswerClick(touch.fingerId, position) || PointerOverUi()) continue;
+        if (!WillAnswerClick(touch.fingerId, position) || Ridgefell::IsPointerOverInterface()) continue;
         Dispatch(position);
     }
 }

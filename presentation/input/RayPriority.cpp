@@ -2,4 +2,8 @@
 
 #include "platform/framework/scenefile/SceneFields.h"
 
+namespace Ridgefell {
+
 void RayPriority::ReadEditorFields(const framework::SceneFields& fields) { fields.Read("Priority", Priority); }
+
+}  // namespace Ridgefell

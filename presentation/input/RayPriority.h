@@ -8,9 +8,13 @@
 #include "platform/engine/Component.h"
 #include "platform/framework/scenefile/EditorFields.h"
 
+namespace Ridgefell {
+
 class RayPriority : public engine::Component, public framework::EditorFields {
 public:
     void ReadEditorFields(const framework::SceneFields& fields) override;
 
     int Priority = 0;
 };
+
+}  // namespace Ridgefell

@@ -18,7 +18,10 @@
 #include "presentation/guide/GuideMask.h"
 #include "presentation/guide/GuideTargetHand.h"
 #include "presentation/camera/CameraMoveRange.h"
+#include "presentation/camera/CameraMover.h"
 #include "presentation/camera/CameraMoverAndZoomer.h"
+#include "presentation/camera/CameraParent.h"
+#include "presentation/input/ClickToSteer.h"
 #include "presentation/input/RayManager.h"
 #include "presentation/input/RayPriority.h"
 #include "presentation/labels/WorldUIComponentCs.h"
@@ -49,8 +52,13 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<FollowMainCameraSize>();
     SceneTypeRegistry::Register<ShakeCamera>();
     SceneTypeRegistry::Register<ObjectRotate>();
+    SceneTypeRegistry::Register<TouchRotate>();
+    SceneTypeRegistry::Register<CameraMover>();
+    SceneTypeRegistry::Register<CameraParent>();
+    SceneTypeRegistry::Register<CameraDist>();
     SceneTypeRegistry::Register<RayManager>();
     SceneTypeRegistry::Register<RayPriority>();
+    SceneTypeRegistry::Register<ClickToSteer>();
     SceneTypeRegistry::Register<HyperlinkText>();
     SceneTypeRegistry::Register<UnderLineText>();
     SceneTypeRegistry::Register<NewText>();

@@ -1,6 +1,11 @@
 #include "services/scene/ServicesSceneTypes.h"
 
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
+#include "services/adverts/CableCarClickPopAD.h"
+#include "services/adverts/ClickPopCategory.h"
+#include "services/adverts/PopAdPlane.h"
+#include "services/adverts/PopAdTraffic.h"
+#include "services/adverts/TruckClickPopAD.h"
 #include "services/queues/MessageManager.h"
 #include "services/segmentation/UserCategoryManager.h"
 
@@ -9,6 +14,11 @@ namespace Ridgefell {
 void RegisterServicesSceneTypes() {
     framework::SceneTypeRegistry::Register<UserCategoryManager>();
     framework::SceneTypeRegistry::Register<Vostra::MessageManager>();
+    framework::SceneTypeRegistry::Register<PopAdPlane>();
+    framework::SceneTypeRegistry::Register<PopAdTraffic>();
+    framework::SceneTypeRegistry::Register<ClickPopCategory>();
+    framework::SceneTypeRegistry::Register<CableCarClickPopAD>();
+    framework::SceneTypeRegistry::Register<TruckClickPopAD>();
 }
 
 }  // namespace Ridgefell

@@ -78,6 +78,28 @@ TEST_F(NavMeshAgentTest, RefusesDestinationsOffTheMeshAndWhenNotOnIt) {
     EXPECT_TRUE(stray->isOnNavMesh());
 }
 
+TEST_F(NavMeshAgentTest, PathCornersLeadAroundTheRockFromTheAgentToTheTarget) {
+    auto agent = MakeAgent({0, 0, 0});
+    std::vector<Vector3> corners;
+    ASSERT_TRUE(agent->CalculatePath({12, 0, 0}, corners));
+    ASSERT_GE(corners.size(), 3u);
+    EXPECT_TRUE(Near(corners.front(), agent->transform().position(), 0.05f));
+    EXPECT_TRUE(Near(corners.back(), {12, 0, 0}, 0.1f));
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        const Vector3& corner = corners[i];
+        const bool inRock = corner.x > 4.05f && corner.x < 7.95f && corner.z > -3.95f && corner.z < 3.95f;
+        EXPECT_FALSE(inRock) << corner.x << ", " << corner.z;
+    }
+    // The island is out of reach: the path ends on the near shore.
+    ASSERT_TRUE(agent->CalculatePath({-9, 0, 9}, corners));
+    EXPECT_FALSE(Near(corners.back(), {-9, 0, 9}, 0.5f));
+
+    EXPECT_FALSE(agent->CalculatePath({100, 0, 100}, corners));
+    EXPECT_TRUE(corners.empty());
+    auto stray = MakeAgent({100, 0, 100});
+    EXPECT_FALSE(stray->CalculatePath({0, 0, 0}, corners));
+}
+
 TEST_F(NavMeshAgentTest, DisabledAgentLeavesTheCrowdAndMovesFreely) {
     auto agent = MakeAgent({0, 0, 0});
     ASSERT_TRUE(agent->SetDestination({10, 0, -10}));

@@ -7,13 +7,11 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/engine/Input.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/GraphicRaycaster.h"
 #include "presentation/camera/CameraMoveRange.h"
 #include "presentation/camera/CameraMoverAndZoomer.h"
 #include "tests/presentation/ParkCamera.h"
+#include "tests/presentation/ScreenTarget.h"
 #include "tests/support/EngineFixture.h"
 
 namespace rig_test {
@@ -25,17 +23,7 @@ protected:
     CameraRigTest() {
         camera = presentation_test::MakeParkCamera();
 
-        auto canvasObject = engine::SceneObject::Create("Canvas");
-        canvasObject->AddComponent<engine::Canvas>();
-        canvasObject->AddComponent<engine::GraphicRaycaster>();
-        auto target = engine::SceneObject::Create("DragTarget");
-        target->transform().SetParent(&canvasObject->transform(), false);
-        auto element = target->AddComponent<engine::RectTransform>();
-        element->SetAnchorMin({0, 0});
-        element->SetAnchorMax({1, 1});
-        element->SetSizeDelta({0, 0});
-        target->AddComponent<engine::Graphic>();
-        controller = target->AddComponent<Ridgefell::CameraMoverAndZoomer>();
+        controller = presentation_test::MakeScreenTarget("DragTarget")->AddComponent<Ridgefell::CameraMoverAndZoomer>();
         engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
         auto rangeObject = engine::SceneObject::Create("CameraMoveRange");

@@ -38,7 +38,7 @@ protected:
         const engine::Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0});
         auto object = engine::SceneObject::Create(name);
         object->transform().SetPosition(ray.GetPoint((70 - height) / -ray.direction.y));
-        if (priority >= 0) object->AddComponent<RayPriority>()->Priority = priority;
+        if (priority >= 0) object->AddComponent<Ridgefell::RayPriority>()->Priority = priority;
         world.spheres.push_back({object, 2});
         manager->Register(object, "tap", [this, name](engine::Handle<engine::Transform> hit) {
             taps.push_back(name + (hit ? "" : " (no transform)"));
