@@ -4,6 +4,7 @@
 #include "park/navigation/NavMove.h"
 #include "park/navigation/Server.h"
 #include "park/placeholder/SceneManagers.h"
+#include "park/race/Rider.h"
 #include "park/ride/BikeDamage.h"
 #include "park/ride/FallController.h"
 #include "park/ride/RagdollController.h"
@@ -36,6 +37,7 @@ void RegisterParkSceneTypes() {
     SceneTypeRegistry::Register<RagdollController>();
     SceneTypeRegistry::Register<TouristAniamtor>();
     SceneTypeRegistry::Register<TouristIkPoint>();
+    SceneTypeRegistry::Register<Rider>();
     BehaviorLogic::RegisterBehaviorTypes();
 }
 
