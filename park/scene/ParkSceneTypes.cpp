@@ -5,6 +5,9 @@
 #include "park/navigation/Server.h"
 #include "park/placeholder/SceneManagers.h"
 #include "park/race/Rider.h"
+#include "park/race/skills/MassSlowSkill.h"
+#include "park/race/skills/MyRigidbody.h"
+#include "park/race/skills/SingleStrikeSkill.h"
 #include "park/ride/BikeDamage.h"
 #include "park/ride/FallController.h"
 #include "park/ride/RagdollController.h"
@@ -12,6 +15,7 @@
 #include "park/ride/TouristAniamtor.h"
 #include "park/ride/TouristIkPoint.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/LineRenderer.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "platform/ik/IKSceneTypes.h"
 #include "platform/navigation/NavigationSceneTypes.h"
@@ -38,6 +42,10 @@ void RegisterParkSceneTypes() {
     SceneTypeRegistry::Register<TouristAniamtor>();
     SceneTypeRegistry::Register<TouristIkPoint>();
     SceneTypeRegistry::Register<Rider>();
+    SceneTypeRegistry::Register<MassSlowSkill>();
+    SceneTypeRegistry::Register<MyRigidbody>();
+    SceneTypeRegistry::Register<SingleStrikeSkill>();
+    SceneTypeRegistry::Register<engine::LineRenderer>();
     BehaviorLogic::RegisterBehaviorTypes();
 }
 
