@@ -21,6 +21,10 @@
 #include "park/props/UnlockModelController.h"
 #include "park/props/UpgradeTouchPoint.h"
 #include "park/relays/AnimationEventRelays.h"
+#include "park/race/Rider.h"
+#include "park/race/skills/MassSlowSkill.h"
+#include "park/race/skills/MyRigidbody.h"
+#include "park/race/skills/SingleStrikeSkill.h"
 #include "park/ride/BikeDamage.h"
 #include "park/ride/FallController.h"
 #include "park/ride/RagdollController.h"
@@ -30,6 +34,7 @@
 #include "park/ride/TouristIkPoint.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Mesh.h"
+#include "platform/engine/LineRenderer.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "platform/ik/IKSceneTypes.h"
 #include "platform/navigation/NavigationSceneTypes.h"
@@ -81,6 +86,11 @@ void RegisterParkSceneTypes() {
     SceneTypeRegistry::Register<CableCarEvent>();
     SceneTypeRegistry::Register<WingsuitingEvent>();
     SceneTypeRegistry::Register<OrvaneAnimatorEvent>();
+    SceneTypeRegistry::Register<Rider>();
+    SceneTypeRegistry::Register<MassSlowSkill>();
+    SceneTypeRegistry::Register<MyRigidbody>();
+    SceneTypeRegistry::Register<SingleStrikeSkill>();
+    SceneTypeRegistry::Register<engine::LineRenderer>();
     BehaviorLogic::RegisterBehaviorTypes();
 }
 
