@@ -5,6 +5,7 @@
 #include "foundations/timer/Timer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/sdk/CloudAnalyticsSdk.h"
 #include "services/adverts/MainThreadCallback.h"
 #include "services/adverts/MediationSource.h"
 #include "services/analytics/VoAnalytics.h"
@@ -123,7 +124,12 @@ void VoAds::CountRewardedVideo() {
         return;
     }
     auto& counter = *segmentation->totalRewardVideoWatched_adjust;
-    counter.Value(counter.Value() + 1);
+    const int count = counter.Value() + 1;
+    counter.Value(count);
+    const char* milestone = count == 6 ? "ipu-L" : count == 11 ? "ipu-M" : count == 17 ? "ipu-H" : nullptr;
+    if (!milestone) return;
+    Ridgefell::VoAnalytics::AttributionLogEvent("IMP" + std::to_string(count));
+    sdk::CloudAnalyticsSdk::LogEvent(milestone);
 }
 
 void VoAds::OnPause() {

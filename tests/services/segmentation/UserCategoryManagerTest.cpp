@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/engine/Lifetime.h"
 #include "tests/services/adverts/AdvertFixture.h"
 
 using Ridgefell::UserCategoryManager;
@@ -72,6 +73,23 @@ TEST_F(UserCategoryTest, FiveVideosMakeABlankPlayerAnAdPlayer) {
     EXPECT_EQ(segmentation->userCategory->Value(), UserCategoryManager::adUser);
     EXPECT_TRUE(Sent("LongTime", "BlankToAd"));
     EXPECT_EQ(VoPrefs::GetInt("TotalRewardVideoWatched"), 5);
+}
+
+// The attribution service hears of an advert player once: at the 14th video of day 1.
+TEST_F(UserCategoryTest, TheFourteenthVideoOfDayOneMarksAnAdvertUser) {
+    for (const bool dayOne : {true, false}) {
+        SCOPED_TRACE(dayOne);
+        sdk::AttributionSdk::Record().Clear();
+        VoPrefs::SaveDateTime("Day1Date", engine::DateTime::Now().Date().AddDays(dayOne ? 0 : -1));
+        VoPrefs::SaveInt("TotalRewardVideoWatched", 0);
+        auto object = engine::SceneObject::Create("UserCategory");
+        const auto manager = object->AddComponent<UserCategoryManager>();
+        manager->Init();
+        for (int i = 0; i < 15; ++i) manager->AddAdCount();
+        EXPECT_EQ(sdk::AttributionSdk::Record().Calls(),
+                  dayOne ? std::vector<std::string>{"event adUser14"} : std::vector<std::string>{});
+        engine::DestroyImmediate(*object);
+    }
 }
 
 TEST_F(UserCategoryTest, TheFirstReturnOnALaterDaySortsByTheVideosSeen) {
