@@ -1,9 +1,11 @@
 #include "services/adverts/VoAds.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "foundations/timer/Timer.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ApplicationPause.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/CloudAnalyticsSdk.h"
 #include "services/adverts/MainThreadCallback.h"
@@ -14,6 +16,12 @@
 namespace Vostra {
 
 namespace {
+
+// The facade hears the engine's pause reports from its start on.
+std::unique_ptr<engine::ApplicationPause::Listening>& PauseListening() {
+    static std::unique_ptr<engine::ApplicationPause::Listening> listening;
+    return listening;
+}
 
 std::string KeyList(const std::vector<std::string>& keys) {
     std::string text;
@@ -44,6 +52,7 @@ void VoAds::Initialize() {
             if (std::find(totalSources.begin(), totalSources.end(), key) == totalSources.end()) totalSources.push_back(key);
     for (const std::string& key : totalSources)
         if (AdSource* source = Source(key)) source->Initialize();
+    PauseListening() = std::make_unique<engine::ApplicationPause::Listening>([](bool paused) { paused ? OnPause() : OnResume(); });
     initialized = true;
 }
 
@@ -145,6 +154,7 @@ void VoAds::OnResume() {
 }
 
 void VoAds::Reset() {
+    PauseListening().reset();
     initialized = false;
 #ifndef NDEBUG
     skipAd = false;

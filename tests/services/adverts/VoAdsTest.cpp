@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ApplicationPause.h"
 #include "platform/sdk/ProductAnalyticsSdk.h"
 #include "platform/settings/SettingsStore.h"
 #include "tests/services/adverts/AdvertFixture.h"
@@ -104,7 +105,7 @@ TEST_F(AdvertTest, FailedLoadsRetryAfterDoublingWaitsCappedAt64SecondsAndAResume
     for (const float seconds : {2.0f, 4.0f, 8.0f, 16.0f, 32.0f, 64.0f, 64.0f}) EXPECT_TRUE(waitsForNextLoad(seconds)) << seconds;
     // The 8th failure waits 64 s; a resume meanwhile starts the waits over: the 9th failure
     // waits 2 s, and that load succeeds.
-    VoAds::OnResume();
+    engine::ApplicationPause::Report(false);  // the engine's resume reaches the source
     MediationSdk::FailNextLoads(false, 1);
     EXPECT_TRUE(waitsForNextLoad(64.0f));
     EXPECT_TRUE(waitsForNextLoad(2.0f));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/engine/ApplicationPause.h"
 #include "platform/engine/Lifetime.h"
 #include "tests/services/adverts/AdvertFixture.h"
 
@@ -110,8 +111,8 @@ TEST_F(UserCategoryTest, TheFirstReturnOnALaterDaySortsByTheVideosSeen) {
         VoPrefs::SaveInt("UserCategory_firstCategoryTime", 100000);
         segmentation = engine::SceneObject::Create("UserCategory")->AddComponent<UserCategoryManager>();
         segmentation->Init();
-        segmentation->OnApplicationPause(true);
-        segmentation->OnApplicationPause(false);
+        engine::ApplicationPause::Report(true);
+        engine::ApplicationPause::Report(false);
         Settle();
         EXPECT_TRUE(Sent("Day2", transition));
         EXPECT_EQ(VoPrefs::GetDateTime("Day2Date"), engine::DateTime::Now().Date());
