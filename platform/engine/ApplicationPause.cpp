@@ -4,9 +4,11 @@
 
 namespace engine {
 
+// Never destroyed: listeners held by other statics may stop listening at exit, after the
+// statics of this file would have gone.
 Event<bool>& ApplicationPause::Changed() {
-    static Event<bool> changed;
-    return changed;
+    static Event<bool>* const changed = new Event<bool>;
+    return *changed;
 }
 
 ApplicationPause::Listening::Listening(std::function<void(bool paused)> listener)
