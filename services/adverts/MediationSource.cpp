@@ -41,7 +41,9 @@ void MediationSource::OnSdkInitialized() {
     LoadInterstitial();
     isInit_ = true;
     LoadRewardedAd();
-    poster_->Post(StartAttribution);
+    // Here, where the SDK reports, as its other handlers do: a queued item would hold the
+    // callers' own items back by one frame.
+    StartAttribution();
 }
 
 void MediationSource::StartAttribution() {

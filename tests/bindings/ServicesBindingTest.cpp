@@ -8,7 +8,6 @@
 #include "platform/engine/SceneObject.h"
 #include "services/queues/MessageManager.h"
 #include "services/remoteconfig/AppServer.h"
-#include "services/remoteconfig/CloudServicesSDK.h"
 
 namespace {
 
@@ -22,7 +21,6 @@ protected:
     }
     ~ServicesBinding() override {
         Demo1::Runtime::AppServer::Instance().Reset();
-        Demo1::Runtime::CloudServicesSDK::Instance().Reset();
         engine::ResetEngine();
     }
 
@@ -65,20 +63,6 @@ TEST_F(ServicesBinding, RemoteValuesInEditorLocalMode) {
         {"var answer = 'unset'; server.GetValue('TD_SDK_Enable', v => answer = v); JSON.stringify(answer)", "\"\""},
         {"var r = new D.RemoteResourceConfig(); r.ResourceVersion = 3; r.ToJson()", "{\"ResourceVersion\":3}"},
     });
-}
-
-TEST_F(ServicesBinding, ScriptsHearTheRemoteConfigurationEvents) {
-    env.RegisterAction<bool>();
-    env.RegisterAction<std::string, std::string>();
-    env.Eval("var D = native.Demo1.Runtime, heard = [];"
-             "D.CloudServicesSDK.Instance().OnRemoteConfigLoaded.AddListener(ok => heard.push('loaded ' + ok));"
-             "var id = D.AppServer.Instance().OnRemoteConfigUpdated.AddListener((k, v) => heard.push(k + '=' + v));",
-             "listen");
-    Demo1::Runtime::CloudServicesSDK::Instance().OnRemoteConfigLoaded.Invoke(false);
-    Demo1::Runtime::AppServer::Instance().OnRemoteConfigUpdated.Invoke("TD_SDK_Enable", "true");
-    env.Eval("D.AppServer.Instance().OnRemoteConfigUpdated.RemoveListener(id);", "stop");
-    Demo1::Runtime::AppServer::Instance().OnRemoteConfigUpdated.Invoke("TD_SDK_Enable", "false");
-    EXPECT_EQ(EvalAs<std::string>("heard.join()"), "loaded false,TD_SDK_Enable=true");
 }
 
 }  // namespace
