@@ -18,7 +18,6 @@
 #include "platform/settings/SettingsStore.h"
 #include "presentation/input/PhysicsWorldRayCast.h"
 #include "presentation/scene/PresentationSceneTypes.h"
-#include "services/analytics/AnalyticsMessageQueue.h"
 #include "services/hooks/InstallServiceHooks.h"
 #include "startup/launch/LaunchTypes.h"
 
@@ -60,7 +59,6 @@ int RunGame(const AppOptions& options) {
     while ((options.frames == 0 || frame < options.frames) && !engine::Application::QuitRequested()) {
         if (gestures) gestures->Replay(frame);
         driver.Step(options.frameSeconds);
-        Ridgefell::AnalyticsMessageQueue::Instance().SendNext();
         ++frame;
     }
     // The scenes the scripts loaded (the park) first, the launch scene last.

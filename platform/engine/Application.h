@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// How the device reaches the internet.
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 struct ApplicationInfo {
     std::string persistentDataPath = "persistent";  // read-write folder of the player's data
     std::string dataPath = "game";                   // read-only folder of the shipped data
@@ -17,13 +20,17 @@ struct ApplicationInfo {
     std::string identifier = "com.ridgefell.bikepark";  // bundle identifier
     std::string version = "1.0.0";
     std::string platform = "Android";
+    int runtimePlatform = 11;  // the engine's runtime-platform number of `platform` (kAndroidRuntimePlatform)
     bool isEditor = false;
     engine::SystemLanguage systemLanguage = engine::SystemLanguage::English;  // the device's language
     std::string regionCode = "US";  // two-letter ISO code of the device's current region
+    NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
 class Application {
 public:
+    static constexpr int kAndroidRuntimePlatform = 11;
+
     static const ApplicationInfo& Info();
     // Replaces the facts; the folders are created when missing.
     static void Configure(ApplicationInfo info);
@@ -35,9 +42,12 @@ public:
     static const std::string& identifier() { return Info().identifier; }
     static const std::string& version() { return Info().version; }
     static const std::string& platform() { return Info().platform; }
+    static int runtimePlatform() { return Info().runtimePlatform; }
+    static bool onAndroid() { return runtimePlatform() == kAndroidRuntimePlatform; }
     static bool isEditor() { return Info().isEditor; }
     static SystemLanguage systemLanguage() { return Info().systemLanguage; }
     static const std::string& regionCode() { return Info().regionCode; }
+    static NetworkReachability internetReachability() { return Info().internetReachability; }
 
     // Async-signal-safe.
     static void Quit();

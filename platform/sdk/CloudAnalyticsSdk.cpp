@@ -7,8 +7,20 @@ namespace sdk {
 
 void CloudAnalyticsSdk::LogEvent(const std::string& name) { Record().Add(name); }
 
+namespace {
+
+std::string ParameterText(const std::string& parameter, const std::string& value) {
+    return parameter + "=\"" + value + "\"";
+}
+
+std::string ParameterText(const std::string& parameter, double value) {
+    return parameter + "=" + engine::NumberText::FormatRoundTrip(value, engine::Culture::Invariant());
+}
+
+}  // namespace
+
 void CloudAnalyticsSdk::LogEvent(const std::string& name, const std::string& parameter, const std::string& value) {
-    Record().Add(name + " " + parameter + "=\"" + value + "\"");
+    Record().Add(name + " " + ParameterText(parameter, value));
 }
 
 void CloudAnalyticsSdk::LogEvent(const std::string& name, const std::string& parameter, std::int64_t value) {
@@ -16,7 +28,14 @@ void CloudAnalyticsSdk::LogEvent(const std::string& name, const std::string& par
 }
 
 void CloudAnalyticsSdk::LogEvent(const std::string& name, const std::string& parameter, double value) {
-    Record().Add(name + " " + parameter + "=" + engine::NumberText::FormatRoundTrip(value, engine::Culture::Invariant()));
+    Record().Add(name + " " + ParameterText(parameter, value));
+}
+
+void CloudAnalyticsSdk::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
+    std::string call = name;
+    for (const Parameter& parameter : parameters)
+        call += " " + std::visit([&](const auto& value) { return ParameterText(parameter.name, value); }, parameter.value);
+    Record().Add(std::move(call));
 }
 
 void CloudAnalyticsSdk::SetUserProperty(const std::string& name, const std::string& value) {

@@ -6,6 +6,9 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/sdk/AttributionSdk.h"
+#include "platform/sdk/CloudAnalyticsSdk.h"
+#include "platform/sdk/ProductAnalyticsSdk.h"
 #include "platform/settings/SettingsStore.h"
 #include "services/queues/MessageManager.h"
 
@@ -38,6 +41,14 @@ void MediationSource::OnSdkInitialized() {
     LoadInterstitial();
     isInit_ = true;
     LoadRewardedAd();
+    // Here, where the SDK reports, as its other handlers do: a queued item would hold the
+    // callers' own items back by one frame.
+    StartAttribution();
+}
+
+void MediationSource::StartAttribution() {
+    sdk::AttributionSdk::Init();
+    sdk::AttributionSdk::SetCustomUserId(sdk::ProductAnalyticsSdk::GetDistinctId());
 }
 
 void MediationSource::LoadInterstitial() { sdk::MediationSdk::LoadInterstitial(interstitialAdUnitId()); }
@@ -144,7 +155,7 @@ void MediationSource::OnRewardedAdHidden(const sdk::MediationAdInfo&) {
     SettleWithoutReward();
 }
 
-void MediationSource::OnRewardedAdReceivedReward(const sdk::MediationAdInfo&) {
+void MediationSource::OnRewardedAdReceivedReward(const sdk::MediationAdInfo& info) {
     Action reward;
     {
         std::lock_guard lock(callbacks_);
@@ -153,6 +164,9 @@ void MediationSource::OnRewardedAdReceivedReward(const sdk::MediationAdInfo&) {
         reward = rewardedAction;
     }
     if (reward) reward();
+    poster_->Post([revenue = info.revenue] {
+        sdk::AttributionSdk::TrackAdRevenue(kAttributionRevenueSource, revenue, "USD");
+    });
 }
 
 void MediationSource::OnRewardedAdDisplayed(const sdk::MediationAdInfo& info) {
@@ -162,7 +176,15 @@ void MediationSource::OnRewardedAdDisplayed(const sdk::MediationAdInfo& info) {
 void MediationSource::KeepRevenue(const sdk::MediationAdInfo& info) {
     auto& store = engine::SettingsStore::Player();
     const float total = store.GetFloat("_TotalRevenue", 0.0f) + static_cast<float>(info.revenue);
-    store.SetFloat("_TotalRevenue", total);
+    if (total >= kRevenueReportThreshold) {
+        sdk::CloudAnalyticsSdk::LogEvent("Ad_Impression_Revenue", {{"value", static_cast<double>(total)},
+                                                                   {"currency", std::string("USD")},
+                                                                   {"adNetwork", info.networkName},
+                                                                   {"adFormat", info.adFormat}});
+        store.SetFloat("_TotalRevenue", 0.0f);
+    } else {
+        store.SetFloat("_TotalRevenue", total);
+    }
     store.Save();
     engine::Log::Error(fmt::format("Ad revenue: {} USD, network {}, format {}, total {}", info.revenue, info.networkName,
                                    info.adFormat, total));

@@ -4,8 +4,12 @@
 // next after each show, and retries a failed load after 2, 4, 8... seconds of real time (at
 // most 64 s; the wait starts again at 2 s after a successful load or a resume), the waits
 // running as routines of MessageManager on the main thread. A rewarded video that closes
-// without reward or fails to display calls its cancel callback once. The revenue bookkeeping
-// of displayed rewarded videos runs on the main thread. The SDK key and the two ad unit ids are
+// without reward or fails to display calls its cancel callback once. Once the SDK is up, the
+// attribution service starts with the product-analytics distinct id as its user id. Displayed
+// rewarded videos add their revenue to the stored "_TotalRevenue", which is sent as the cloud
+// event "Ad_Impression_Revenue" and set back to 0 once it reaches 0.01 USD; a reward reports
+// the impression's revenue to the attribution service. All of that runs on the main thread.
+// The SDK key and the two ad unit ids are
 // framework settings ("MediationSdkKey", "MediationInterstitialUnit", "MediationRewardedUnit")
 // with placeholder defaults.
 
@@ -26,6 +30,10 @@ class MediationSource : public AdSource, public sdk::MediationListener {
 public:
     static const std::shared_ptr<MediationSource>& instance();
     static constexpr float maxRetryDelay = 64;
+    // The smallest running revenue total (USD) that is sent.
+    static constexpr float kRevenueReportThreshold = 0.01f;
+    // The attribution service's name of the mediation platform in ad-revenue records.
+    static inline const std::string kAttributionRevenueSource = "mediation_sdk";
 
     const std::string& name() const override { return name_; }
     void Initialize() override;
@@ -69,8 +77,11 @@ private:
     static float NextDelay(std::atomic<int>& failures);
     // Calls the stored cancel callback once, unless the reward came first.
     void SettleWithoutReward();
-    // Adds the revenue to "_TotalRevenue" (main thread).
+    // Adds the revenue to "_TotalRevenue" and sends the total once it reaches
+    // kRevenueReportThreshold (main thread).
     static void KeepRevenue(const sdk::MediationAdInfo& info);
+    // Starts the attribution service (main thread).
+    static void StartAttribution();
 
     std::string name_ = "max";
     std::atomic<bool> isInit_ = false;

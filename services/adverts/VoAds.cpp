@@ -1,10 +1,13 @@
 #include "services/adverts/VoAds.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "foundations/timer/Timer.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ApplicationPause.h"
 #include "platform/engine/Log.h"
+#include "platform/sdk/CloudAnalyticsSdk.h"
 #include "services/adverts/MainThreadCallback.h"
 #include "services/adverts/MediationSource.h"
 #include "services/analytics/VoAnalytics.h"
@@ -13,6 +16,12 @@
 namespace Vostra {
 
 namespace {
+
+// The facade hears the engine's pause reports from its start on.
+std::unique_ptr<engine::ApplicationPause::Listening>& PauseListening() {
+    static std::unique_ptr<engine::ApplicationPause::Listening> listening;
+    return listening;
+}
 
 std::string KeyList(const std::vector<std::string>& keys) {
     std::string text;
@@ -43,6 +52,7 @@ void VoAds::Initialize() {
             if (std::find(totalSources.begin(), totalSources.end(), key) == totalSources.end()) totalSources.push_back(key);
     for (const std::string& key : totalSources)
         if (AdSource* source = Source(key)) source->Initialize();
+    PauseListening() = std::make_unique<engine::ApplicationPause::Listening>([](bool paused) { paused ? OnPause() : OnResume(); });
     initialized = true;
 }
 
@@ -123,7 +133,12 @@ void VoAds::CountRewardedVideo() {
         return;
     }
     auto& counter = *segmentation->totalRewardVideoWatched_adjust;
-    counter.Value(counter.Value() + 1);
+    const int count = counter.Value() + 1;
+    counter.Value(count);
+    const char* milestone = count == 6 ? "ipu-L" : count == 11 ? "ipu-M" : count == 17 ? "ipu-H" : nullptr;
+    if (!milestone) return;
+    Ridgefell::VoAnalytics::AttributionLogEvent("IMP" + std::to_string(count));
+    sdk::CloudAnalyticsSdk::LogEvent(milestone);
 }
 
 void VoAds::OnPause() {
@@ -139,6 +154,7 @@ void VoAds::OnResume() {
 }
 
 void VoAds::Reset() {
+    PauseListening().reset();
     initialized = false;
 #ifndef NDEBUG
     skipAd = false;

@@ -40,6 +40,7 @@ public:
     static bool ShowInterstitial(Action onShow, Action onClose = nullptr);
     static bool IsRewardedVideoReady();
     static bool ShowRewardedVideo(Action onRewarded, Action onCanceled = nullptr);
+    // Also run on the engine's pause reports (ApplicationPause.h) once initialised.
     static void OnPause();
     static void OnResume();
 

@@ -4,13 +4,18 @@
 
 #include <utility>
 
+#include "platform/engine/Find.h"
+#include "platform/engine/Lifetime.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Ridgefell {
 
 AnalyticsMessageQueue& AnalyticsMessageQueue::Instance() {
-    static AnalyticsMessageQueue instance;
-    return instance;
+    if (!instance) instance = engine::FindFirstObjectByType<AnalyticsMessageQueue>();
+    if (!instance) instance = engine::SceneObject::Create("AnalyticsMessageQueue")->AddComponent<AnalyticsMessageQueue>();
+    engine::DontDestroyOnLoad(instance->sceneObject());
+    return *instance;
 }
 
 void AnalyticsMessageQueue::Enqueue(Action action) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/ApplicationPause.h"
 #include "platform/engine/Component.h"
 #include "platform/sdk/StoreSdk.h"
 #include "services/iap/IapReceiptHelper.h"
@@ -82,6 +83,8 @@ private:
     IapBoughtCounts boughtCounts_;
     IapReceiptsOfStatus unvalidatedReceipts_{"Unvalidated"};
     IapReceiptsOfStatus validatedReceipts_{"Validated"};
+    // Last, so that it stops listening before the rest goes.
+    engine::ApplicationPause::Listening pauseListening_{[this](bool paused) { OnApplicationPause(paused); }};
 };
 
 }  // namespace Ridgefell

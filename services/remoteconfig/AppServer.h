@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
+#include "services/remoteconfig/CloudServicesSDK.h"
 
 namespace Demo1::Runtime {
 
@@ -35,7 +36,7 @@ public:
     // The local table; empty until a failed fetch fills it.
     std::optional<std::map<std::string, std::string>> localDataDic;
     // The platform's real-time updates, key and value.
-    engine::Event<std::string, std::string> OnRemoteConfigUpdated;
+    RemoteConfigUpdatedEvent OnRemoteConfigUpdated;
     // Longest wait of an asynchronous read, in real seconds.
     float valueWaitSeconds = kDefaultValueWaitSeconds;
 

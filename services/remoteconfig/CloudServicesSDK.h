@@ -19,6 +19,11 @@
 
 namespace Demo1::Runtime {
 
+// The remote-configuration events as the scripts see them: a fetch's end (true after a
+// successful activation), and one key and its value of a real-time update.
+class RemoteConfigLoadedEvent : public engine::Event<bool> {};
+class RemoteConfigUpdatedEvent : public engine::Event<std::string, std::string> {};
+
 class CloudServicesSDK {
 public:
     // The crash reporter's key that holds the latest error line.
@@ -28,8 +33,8 @@ public:
 
     // True once the platform's dependencies are available.
     bool IsInitialized = false;
-    engine::Event<bool> OnRemoteConfigLoaded;
-    engine::Event<std::string, std::string> OnRemoteConfigUpdated;
+    RemoteConfigLoadedEvent OnRemoteConfigLoaded;
+    RemoteConfigUpdatedEvent OnRemoteConfigUpdated;
     // Longest error line handed to the crash reporter, in bytes (cut on a character boundary).
     std::size_t crashMessageBytes = 1024;
 

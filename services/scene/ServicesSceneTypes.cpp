@@ -6,8 +6,11 @@
 #include "services/adverts/PopAdPlane.h"
 #include "services/adverts/PopAdTraffic.h"
 #include "services/adverts/TruckClickPopAD.h"
+#include "services/analytics/AnalyticsMessageQueue.h"
 #include "services/queues/MessageManager.h"
+#include "services/review/GoogleInAppReview.h"
 #include "services/segmentation/UserCategoryManager.h"
+#include "services/supportdesk/SupportDeskHelper.h"
 
 namespace Ridgefell {
 
@@ -19,6 +22,9 @@ void RegisterServicesSceneTypes() {
     framework::SceneTypeRegistry::Register<ClickPopCategory>();
     framework::SceneTypeRegistry::Register<CableCarClickPopAD>();
     framework::SceneTypeRegistry::Register<TruckClickPopAD>();
+    framework::SceneTypeRegistry::Register<AnalyticsMessageQueue>();
+    framework::SceneTypeRegistry::Register<GoogleInAppReview>();
+    framework::SceneTypeRegistry::Register<SupportDeskHelper>();
 }
 
 }  // namespace Ridgefell

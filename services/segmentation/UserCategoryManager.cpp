@@ -195,7 +195,9 @@ void UserCategoryManager::LongTimeCategory() {
 
 void UserCategoryManager::CheckLongTimeCategory(int count) {
     LongTimeCategory();
-    if (IsDay1() && count == 14) engine::Log::Error("是个广告用户" + std::to_string(count));
+    if (!IsDay1() || count != 14) return;
+    engine::Log::Error("是个广告用户" + std::to_string(count));
+    VoAnalytics::AttributionLogEvent(fmt::format("adUser{0}", count));
 }
 
 void UserCategoryManager::AddAdCount() {

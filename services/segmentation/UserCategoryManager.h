@@ -13,6 +13,7 @@
 #include <string>
 
 #include "persistence/observable/PersistentProperty.h"
+#include "platform/engine/ApplicationPause.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Handle.h"
@@ -110,6 +111,8 @@ private:
     float nextCheckSesion = 0;
     engine::RoutineId day1CategoryDelayed;
     engine::RoutineId day2CategoryDelayed;
+    // Last, so that it stops listening before the rest goes.
+    engine::ApplicationPause::Listening pauseListening_{[this](bool paused) { OnApplicationPause(paused); }};
 };
 
 }  // namespace Ridgefell

@@ -11,6 +11,8 @@
 #include "platform/engine/EngineReset.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/sdk/AttributionSdk.h"
+#include "platform/sdk/CloudAnalyticsSdk.h"
 #include "platform/sdk/MediationSdk.h"
 #include "services/adverts/MediationSource.h"
 #include "services/adverts/VoAds.h"
@@ -28,6 +30,8 @@ protected:
         sdk::MediationSdk::Reset();
         Vostra::VoAds::Reset();
         Vostra::MediationSource::instance()->Reset();
+        sdk::AttributionSdk::Record().Clear();
+        sdk::CloudAnalyticsSdk::Record().Clear();
     }
     void TearDown() override {
         sdk::MediationSdk::Reset();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/engine/ApplicationPause.h"
+#include "platform/sdk/ProductAnalyticsSdk.h"
 #include "platform/settings/SettingsStore.h"
 #include "tests/services/adverts/AdvertFixture.h"
 
@@ -13,6 +17,9 @@ struct Calls {
     int canceled = 0;
     bool offMainThread = false;
 };
+
+// A player who has seen `count` rewarded videos in earlier runs.
+void SeedWatchedVideos(int count) { Ridgefell::VoPrefs::SaveInt("TotalRewardVideoWatched_adjust", count); }
 
 }  // namespace
 
@@ -98,7 +105,7 @@ TEST_F(AdvertTest, FailedLoadsRetryAfterDoublingWaitsCappedAt64SecondsAndAResume
     for (const float seconds : {2.0f, 4.0f, 8.0f, 16.0f, 32.0f, 64.0f, 64.0f}) EXPECT_TRUE(waitsForNextLoad(seconds)) << seconds;
     // The 8th failure waits 64 s; a resume meanwhile starts the waits over: the 9th failure
     // waits 2 s, and that load succeeds.
-    VoAds::OnResume();
+    engine::ApplicationPause::Report(false);  // the engine's resume reaches the source
     MediationSdk::FailNextLoads(false, 1);
     EXPECT_TRUE(waitsForNextLoad(64.0f));
     EXPECT_TRUE(waitsForNextLoad(2.0f));
@@ -106,14 +113,58 @@ TEST_F(AdvertTest, FailedLoadsRetryAfterDoublingWaitsCappedAt64SecondsAndAResume
     EXPECT_EQ(Vostra::MediationSource::instance()->retryAttemptInter(), 0);
 }
 
-TEST_F(AdvertTest, RevenueIsAddedUpOnTheMainThread) {
+// Each displayed video adds its revenue to the stored total; the total leaves as one cloud
+// event once it reaches 0.01 USD and starts again from 0. Each reward reports its own revenue.
+TEST_F(AdvertTest, RevenueIsAddedUpAndSentOnceItReachesOneCent) {
     StartScene();
-    for (int i = 0; i < 3; ++i) {
-        MediationSdk::SetNextShow(MediationSdk::ShowOutcome::ClosedWithReward, 0.004);
+    const std::vector<std::pair<double, float>> cases = {{0.004, 0.004f}, {0.004, 0.008f}, {0.004, 0.0f}, {0.02, 0.0f}};
+    for (const auto& [revenue, stored] : cases) {
+        MediationSdk::SetNextShow(MediationSdk::ShowOutcome::ClosedWithReward, revenue);
         ASSERT_TRUE(VoAds::ShowRewardedVideo([] {}));
         Settle();
+        EXPECT_NEAR(engine::SettingsStore::Player().GetFloat("_TotalRevenue", -1.0f), stored, 1e-6f) << revenue;
     }
-    EXPECT_NEAR(engine::SettingsStore::Player().GetFloat("_TotalRevenue"), 0.012f, 1e-6f);
+    const auto events = sdk::CloudAnalyticsSdk::Record().Calls();
+    ASSERT_EQ(events.size(), 2u);
+    const std::string prefix = "Ad_Impression_Revenue value=";
+    const std::vector<double> totals = {0.012, 0.02};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        ASSERT_EQ(events[i].rfind(prefix, 0), 0u) << events[i];
+        EXPECT_NEAR(std::stod(events[i].substr(prefix.size())), totals[i], 1e-6) << events[i];
+        EXPECT_NE(events[i].find(" currency=\"USD\" adNetwork=\"SimulatedNetwork\" adFormat=\"REWARDED\""),
+                  std::string::npos) << events[i];
+    }
+    const auto attribution = sdk::AttributionSdk::Record().Calls();
+    EXPECT_EQ(std::count(attribution.begin(), attribution.end(), "adrevenue mediation_sdk 0.004 USD"), 3);
+    EXPECT_EQ(std::count(attribution.begin(), attribution.end(), "adrevenue mediation_sdk 0.02 USD"), 1);
+}
+
+TEST_F(AdvertTest, TheAttributionServiceStartsWithTheProductAnalyticsIdOnceTheSdkIsUp) {
+    sdk::ProductAnalyticsSdk::SetDistinctId("player-42");
+    StartScene();
+    EXPECT_EQ(sdk::AttributionSdk::Record().Calls(), (std::vector<std::string>{"init", "user player-42"}));
+    sdk::ProductAnalyticsSdk::Reset();
+}
+
+// The 6th, 11th and 17th shown video raise the milestones, to the attribution service and as
+// cloud events; the counter is persistent, so a restart goes on counting.
+TEST_F(AdvertTest, TheSixthEleventhAndSeventeenthVideoRaiseMilestones) {
+    SeedWatchedVideos(4);
+    StartScene();
+    std::vector<std::string> attribution;
+    std::vector<std::string> cloud;
+    for (int count = 5; count <= 18; ++count) {
+        sdk::AttributionSdk::Record().Clear();
+        sdk::CloudAnalyticsSdk::Record().Clear();
+        ASSERT_TRUE(VoAds::ShowRewardedVideo([] {}));
+        for (const std::string& call : sdk::AttributionSdk::Record().Calls())
+            if (call.rfind("event ", 0) == 0) attribution.push_back(std::to_string(count) + " " + call);
+        for (const std::string& call : sdk::CloudAnalyticsSdk::Record().Calls())
+            cloud.push_back(std::to_string(count) + " " + call);
+        Settle();
+    }
+    EXPECT_EQ(attribution, (std::vector<std::string>{"6 event IMP6", "11 event IMP11", "17 event IMP17"}));
+    EXPECT_EQ(cloud, (std::vector<std::string>{"6 ipu-L", "11 ipu-M", "17 ipu-H"}));
 }
 
 TEST_F(AdvertTest, WithoutSegmentationARewardedVideoStillShowsAndIsNotCounted) {

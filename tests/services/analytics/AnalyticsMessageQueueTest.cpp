@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/EngineReset.h"
+#include "platform/engine/FrameDriver.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
 #include "tests/services/ServicesFixture.h"
 
 namespace {
@@ -55,6 +59,30 @@ TEST_F(AnalyticsMessageQueueTest, ABacklogDrainsFasterThanOneEverySecondFrame) {
     EXPECT_EQ(std::vector<std::size_t>(perFrame.begin(), perFrame.begin() + 5), (std::vector<std::size_t>{3, 2, 1, 1, 1}));
     EXPECT_EQ(perFrame.size(), 12u);
     for (std::size_t i = 0; i + 1 < sent.size(); ++i) EXPECT_EQ(sent[i] + 1, sent[i + 1]);  // order kept
+}
+
+// The queue is the object "AnalyticsMessageQueue" of the kept scene, made by the first event;
+// its own update sends one event every second frame, in the order logged, across scene loads.
+TEST(AnalyticsMessageQueueFrames, EventsLeaveEverySecondFrameFromTheQueuesOwnUpdate) {
+    engine::ResetEngine();
+    engine::FrameDriver driver;
+    const auto sink = std::make_shared<Ridgefell::RecordingAnalyticsSink>();
+    Ridgefell::VoAnalytics::SetSink(sink);
+    for (const char* name : {"A", "B", "C"}) Ridgefell::VoAnalytics::LogEvent(name);
+    const auto object = engine::SceneObject::Find("AnalyticsMessageQueue");
+    ASSERT_TRUE(object);
+    while (engine::SceneManager::sceneCount() > 0)
+        engine::SceneManager::UnloadScene(engine::SceneManager::GetSceneAt(0));
+    std::vector<std::string> sentAt;
+    for (int frame = 1; frame <= 7; ++frame) {
+        const std::size_t before = sink->events().size();
+        driver.Step(0.02f);
+        for (std::size_t i = before; i < sink->events().size(); ++i)
+            sentAt.push_back(std::to_string(frame) + sink->events()[i].name);
+    }
+    EXPECT_TRUE(object);
+    EXPECT_EQ(sentAt, (std::vector<std::string>{"2A", "4B", "6C"}));
+    engine::ResetEngine();
 }
 
 }  // namespace

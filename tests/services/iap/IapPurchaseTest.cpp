@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/ApplicationPause.h"
 #include "tests/services/iap/IapFixture.h"
 
 using Ridgefell::IapManager;
@@ -183,17 +184,17 @@ TEST_F(IapTest, BeforeTheStoreStartsQueriesAnswerDefaultsAndAResumeStartsItAgain
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "IAP doesn't init!"));
     EXPECT_TRUE(sdk::StoreSdk::Purchases().empty());
 
-    Iap().obj->OnApplicationPause(true);
+    engine::ApplicationPause::Report(true);
     EXPECT_EQ(sdk::StoreSdk::InitializeCount(), 1);
     sdk::StoreSdk::FailNextInitialize(std::nullopt);
-    Iap().obj->OnApplicationPause(false);
+    engine::ApplicationPause::Report(false);
     EXPECT_EQ(sdk::StoreSdk::InitializeCount(), 2);
     EXPECT_TRUE(Iap().Initialized());
     EXPECT_EQ(Iap().GetProductPrice("coins"), "$4.99");
     EXPECT_EQ(Iap().GetIsoCurrencyCode("vip"), "EUR");
     EXPECT_DOUBLE_EQ(Iap().GetProductLocalizedPrice("vip"), 2.5);
     EXPECT_EQ(Iap().GetIsoCurrencyCode("unknown"), "");
-    Iap().obj->OnApplicationPause(false);
+    engine::ApplicationPause::Report(false);
     EXPECT_EQ(sdk::StoreSdk::InitializeCount(), 2);  // started: no further start
 }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/engine/ApplicationPause.h"
+#include "platform/engine/Lifetime.h"
 #include "tests/services/adverts/AdvertFixture.h"
 
 using Ridgefell::UserCategoryManager;
@@ -74,6 +76,23 @@ TEST_F(UserCategoryTest, FiveVideosMakeABlankPlayerAnAdPlayer) {
     EXPECT_EQ(VoPrefs::GetInt("TotalRewardVideoWatched"), 5);
 }
 
+// The attribution service hears of an advert player once: at the 14th video of day 1.
+TEST_F(UserCategoryTest, TheFourteenthVideoOfDayOneMarksAnAdvertUser) {
+    for (const bool dayOne : {true, false}) {
+        SCOPED_TRACE(dayOne);
+        sdk::AttributionSdk::Record().Clear();
+        VoPrefs::SaveDateTime("Day1Date", engine::DateTime::Now().Date().AddDays(dayOne ? 0 : -1));
+        VoPrefs::SaveInt("TotalRewardVideoWatched", 0);
+        auto object = engine::SceneObject::Create("UserCategory");
+        const auto manager = object->AddComponent<UserCategoryManager>();
+        manager->Init();
+        for (int i = 0; i < 15; ++i) manager->AddAdCount();
+        EXPECT_EQ(sdk::AttributionSdk::Record().Calls(),
+                  dayOne ? std::vector<std::string>{"event adUser14"} : std::vector<std::string>{});
+        engine::DestroyImmediate(*object);
+    }
+}
+
 TEST_F(UserCategoryTest, TheFirstReturnOnALaterDaySortsByTheVideosSeen) {
     // Five videos make a player Ad at once, so the day-2 sorting meets fewer, or a payer.
     const std::vector<std::tuple<int, int, std::string>> cases = {
@@ -92,8 +111,8 @@ TEST_F(UserCategoryTest, TheFirstReturnOnALaterDaySortsByTheVideosSeen) {
         VoPrefs::SaveInt("UserCategory_firstCategoryTime", 100000);
         segmentation = engine::SceneObject::Create("UserCategory")->AddComponent<UserCategoryManager>();
         segmentation->Init();
-        segmentation->OnApplicationPause(true);
-        segmentation->OnApplicationPause(false);
+        engine::ApplicationPause::Report(true);
+        engine::ApplicationPause::Report(false);
         Settle();
         EXPECT_TRUE(Sent("Day2", transition));
         EXPECT_EQ(VoPrefs::GetDateTime("Day2Date"), engine::DateTime::Now().Date());
