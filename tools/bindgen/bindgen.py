@@ -73,6 +73,13 @@ def check_left_out(models, kept, kept_path):
 
 
 def write(path, text):
+    """Leaves a file that already holds the text untouched, so that its dependants stay built."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    except FileNotFoundError:
+        pass
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
 

@@ -233,7 +233,12 @@ class Types:
         if name == "std::initializer_list":
             return inward and bool(args) and self.item_ok(args[0], inward)
         if name == "std::shared_ptr":
-            return bool(args) and (self.exposed_name(args[0]) in self.exposed or self.note_opaque(args[0]))
+            if not args:
+                return False
+            if self.exposed_name(args[0]) in self.exposed:
+                # An exposed type crosses shared only when scripts may change it.
+                return not args[0].is_const_qualified()
+            return self.note_opaque(args[0])
         if name == "engine::Handle":
             return bool(args) and (self.is_engine_object(args[0]) or self.note_opaque_engine_object(args[0]))
         if name == "std::function" and args and args[0].kind == T.FUNCTIONPROTO:
