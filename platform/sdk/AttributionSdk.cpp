@@ -21,7 +21,7 @@ void AttributionSdk::TrackAdRevenue(const std::string& source, double revenue, c
 }
 
 CallRecord& AttributionSdk::Record() {
-    static CallRecord record;
+    static auto& record = *new CallRecord;  // never destroyed: see CallRecord.h
     return record;
 }
 

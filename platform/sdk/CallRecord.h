@@ -1,6 +1,8 @@
 #pragma once
 // The calls a simulated service was given, each as one text, in order. Tests read them; a
-// service may also be told to drop calls (failing). Safe from any thread.
+// service may also be told to drop calls (failing). Safe from any thread. A service's record lives
+// for the whole process and is never destroyed: an SDK's worker thread may still report into it
+// while the process exits.
 
 #include <mutex>
 #include <string>

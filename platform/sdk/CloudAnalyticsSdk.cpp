@@ -43,7 +43,7 @@ void CloudAnalyticsSdk::SetUserProperty(const std::string& name, const std::stri
 }
 
 CallRecord& CloudAnalyticsSdk::Record() {
-    static CallRecord record;
+    static auto& record = *new CallRecord;  // never destroyed: see CallRecord.h
     return record;
 }
 

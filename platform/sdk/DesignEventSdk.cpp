@@ -21,7 +21,7 @@ void DesignEventSdk::SetCustomDimension(int index, const std::string& value) {
 void DesignEventSdk::AddBusinessEventGooglePlay(DesignBusinessEvent event) { businessEvents.push_back(std::move(event)); }
 
 CallRecord& DesignEventSdk::Record() {
-    static CallRecord record;
+    static auto& record = *new CallRecord;  // never destroyed: see CallRecord.h
     return record;
 }
 

@@ -62,7 +62,7 @@ void InstallReferrerSdk::WaitForAnswers() {
 }
 
 CallRecord& InstallReferrerSdk::Record() {
-    static CallRecord record;
+    static auto& record = *new CallRecord;  // never destroyed: see CallRecord.h
     return record;
 }
 

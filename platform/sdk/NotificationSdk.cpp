@@ -50,7 +50,7 @@ std::optional<NotificationChannel> NotificationSdk::Channel(const std::string& i
 }
 
 CallRecord& NotificationSdk::Record() {
-    static CallRecord record;
+    static auto& record = *new CallRecord;  // never destroyed: see CallRecord.h
     return record;
 }
 

@@ -36,7 +36,7 @@ void ProductAnalyticsSdk::SetDistinctId(std::string id) { TheState().distinctId 
 void ProductAnalyticsSdk::SetLocalRegion(std::string region) { TheState().region = std::move(region); }
 
 CallRecord& ProductAnalyticsSdk::Record() {
-    static CallRecord record;
+    static auto& record = *new CallRecord;  // never destroyed: see CallRecord.h
     return record;
 }
 

@@ -42,7 +42,7 @@ void ReviewSdk::SetLaunchError(std::optional<std::string> errorCode) { Scripted(
 void ReviewSdk::SetDelay(double delaySeconds) { Scripted().delaySeconds = delaySeconds; }
 
 CallRecord& ReviewSdk::Record() {
-    static CallRecord record;
+    static auto& record = *new CallRecord;  // never destroyed: see CallRecord.h
     return record;
 }
 

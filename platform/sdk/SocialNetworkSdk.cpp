@@ -25,7 +25,7 @@ void SocialNetworkSdk::LogAppEvent(const std::string& name, const Parameters& pa
 }
 
 CallRecord& SocialNetworkSdk::Record() {
-    static CallRecord record;
+    static auto& record = *new CallRecord;  // never destroyed: see CallRecord.h
     return record;
 }
 

@@ -35,7 +35,7 @@ void SupportDeskSdk::ShowOperation(const std::string& entranceId) { Record().Add
 void SupportDeskSdk::SetInitAnswer(bool success, std::string message) { Scripted() = {success, std::move(message)}; }
 
 CallRecord& SupportDeskSdk::Record() {
-    static CallRecord record;
+    static auto& record = *new CallRecord;  // never destroyed: see CallRecord.h
     return record;
 }
 
