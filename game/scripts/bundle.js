@@ -125,10 +125,6 @@ function onFocus(hasFocus) {
     if (!hasFocus) save();
 }
 
-// The tourists of the loaded park: the children of its "Tourists" object.
-function parkTourists() {
-    return native.engine.SceneObject.Find('Tourists')?.transform.childCount ?? 0;
-}
 
 function onTeardown() {
     state.coins = Math.floor(state.coins);
@@ -138,7 +134,7 @@ function onTeardown() {
         `staff walks ${VoPrefs.GetInt(STAFF_WALKS_KEY)}, tourist visit ${touristVisit.state}, ` +
         `visits ${VoPrefs.GetInt(VISITS_KEY)}, last cloud upload ${VoPrefs.GetString(CLOUD_LAST_UPLOAD_KEY, 'unknown')}, ` +
         `ride ${sampleRide.describe()}, ` +
-        `tourists ${parkTourists()}, rides finished ${sampleRide.finishes.filter((type) => type === 0).length}, ` +
+        `tourists ${parkTourists}, rides finished ${sampleRide.finishes.filter((type) => type === 0).length}, ` +
         `falls ${sampleRide.falls}, rescues ${sampleRide.rescues}, shuttle ${shuttle.describe()}, ` +
         `camera at (${worldView.camera}), world taps ${worldView.taps} (${worldView.lastTap})`);
 }
@@ -154,6 +150,13 @@ ApplicationEvent.AddListener_OnDisposeTsEnv(onTeardown);
 const PARK_SCENE = 'Assets/Scenes/Park.scene';
 const parkLoaded = [];
 const whenParkLoaded = (start) => parkLoaded.push(start);
+
+// The tourists of the park, counted once it is loaded (the children of its "Tourists" object):
+// by the time the game tears down, the park scene is gone.
+let parkTourists = 0;
+whenParkLoaded(() => {
+    parkTourists = native.engine.SceneObject.Find('Tourists')?.transform.childCount ?? 0;
+});
 if (native.Ridgefell.GameEntry.Scene()) {
     native.Ridgefell.SceneLoader.LoadScene(PARK_SCENE, (scene) => {
         console.info(`loaders: scene ${scene} loaded`);
