@@ -16,11 +16,10 @@
 #include "park/scene/ParkSceneTypes.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Application.h"
-#include "platform/framework/components/BaseComponent.h"
-#include "platform/framework/components/ResourceComponent.h"
 #include "platform/framework/objectpool/ObjectPoolComponent.h"
 #include "platform/timeline/SignalReceiver.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ParkFramework.h"
 #include "tests/support/TempFolder.h"
 
 namespace race_test {
@@ -35,16 +34,7 @@ protected:
     static constexpr float kFrame = 0.1f;
 
     RaceTest() {
-        engine::ApplicationInfo app;
-        app.dataPath = folder.path().string();
-        app.persistentDataPath = (folder.path() / "persistent").string();
-        engine::Application::Configure(app);
-        Ridgefell::RegisterParkSceneTypes();
-        auto framework = engine::SceneObject::Create("GameFramework");
-        framework->AddComponent<framework::BaseComponent>()->SetEditorResourceMode(true);
-        framework->AddComponent<framework::ResourceComponent>();
-        pools = framework->AddComponent<framework::ObjectPoolComponent>();
-        engine::DontDestroyOnLoad(*framework);
+        pools = engine_test::MakeParkFramework(folder.path());
         engine::SceneObject::Create("PoolNode");
         for (const char* effect : {"1/Other/Effect/curvesmoke", "1/Other/Effect/skill/Buff_Up"}) {
             const auto file = folder.path() / (std::string("Assets/_Project_Assets/Prefabs/") + effect + ".prefab.json");
