@@ -95,6 +95,9 @@ TEST_F(LimitsTest, AHeapPastItsLimitStopsTheScripts) {
         {"in one call", "var keep = []; for (;;) keep.push(new Array(4096).fill(1.5));", 0},
         {"frame by frame", "var keep = []; setInterval(function () { keep.push(new Float64Array(1 << 20)); }, 0);", 20},
     };
+    // The call limit of the fixture could stop a slow machine's loop before the heap fills up:
+    // these environments get the default call limit, which the heap outruns by far.
+    script::ScriptEnv::SetDefaultLimits({.heapBytes = kHeapBytes});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         script::ScriptEnv heapEnv(std::make_shared<MemoryLoader>(), -1);
