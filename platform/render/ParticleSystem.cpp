@@ -16,6 +16,15 @@ void ParticleSystem::ReadEditorFields(const framework::SceneFields& fields) {
     fields.Read("startLifetime", startLifetime);
 }
 
+void ParticleSystem::CopyOnto(SceneObject& copy) const {
+    const auto made = copy.AddComponent<ParticleSystem>();
+    made->playOnAwake = playOnAwake;
+    made->loop = loop;
+    made->duration = duration;
+    made->startLifetime = startLifetime;
+    made->SetEnabled(enabled());
+}
+
 template <class Apply>
 void ParticleSystem::ForEachSystem(bool withChildren, Apply apply) {
     if (!withChildren) {

@@ -4,12 +4,14 @@
 // last emission live on for `startLifetime` seconds, and the system counts as playing until
 // they are gone. Turning it off (its object or its enable switch) stops it and clears its
 // particles; turning it on plays it again when it plays on awake. Play and Stop reach the
-// systems on the active objects below it too, unless told otherwise. Main thread; lives with
-// its scene object.
+// systems on the active objects below it too, unless told otherwise. A copy of its object
+// (Instantiate.h) gets a system with the same settings and enable switch, not yet played.
+// Main thread; lives with its scene object.
 //
 // Editor fields: "playOnAwake" (true), "loop" (true), "duration" (5), "startLifetime" (5).
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/framework/scenefile/EditorFields.h"
 
 namespace engine {
@@ -19,9 +21,10 @@ enum class ParticleSystemStopBehavior {
     StopEmitting,          // the particles already out live their lifetime
 };
 
-class ParticleSystem : public Component, public framework::EditorFields {
+class ParticleSystem : public Component, public CopyableComponent, public framework::EditorFields {
 public:
     void ReadEditorFields(const framework::SceneFields& fields) override;
+    void CopyOnto(SceneObject& copy) const override;
 
     // Starts emitting from the beginning of the duration; a system already emitting goes on,
     // one that is off (inactive object or disabled) stays off.

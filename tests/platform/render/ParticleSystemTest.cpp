@@ -151,4 +151,32 @@ TEST_F(ParticleSystemTest, TurningASystemOffClearsItAndTurningItOnPlaysItOnAwake
     EXPECT_FALSE(system->isPlaying());
 }
 
+TEST_F(ParticleSystemTest, ACopyOfAnObjectCarriesItsSystemsWithTheirSettings) {
+    auto root = engine::SceneObject::Create("Rider");
+    auto effect = engine::SceneObject::Create("Dust");
+    effect->transform().SetParent(&root->transform(), false);
+    const auto original = effect->AddComponent<ParticleSystem>();
+    original->Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
+    original->playOnAwake = false;
+    original->duration = 2.5f;
+    original->loop = false;
+    original->startLifetime = 0.1f;
+    const auto off = root->AddComponent<ParticleSystem>();
+    off->SetEnabled(false);
+
+    const auto copy = engine::Instantiate(*root);
+    const auto systems = copy->GetComponentsInChildren<ParticleSystem>();
+    ASSERT_EQ(systems.size(), 2u);
+    EXPECT_FALSE(systems[0]->enabled());
+    const auto& dust = systems[1];
+    EXPECT_FALSE(dust->playOnAwake);
+    EXPECT_FALSE(dust->loop);
+    EXPECT_FLOAT_EQ(dust->duration, 2.5f);
+    EXPECT_FLOAT_EQ(dust->startLifetime, 0.1f);
+    EXPECT_FALSE(dust->isPlaying());
+    dust->Play();
+    EXPECT_TRUE(dust->isEmitting());
+    EXPECT_FALSE(original->isPlaying()) << "the copy's systems are its own";
+}
+
 }  // namespace
