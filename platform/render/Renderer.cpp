@@ -8,8 +8,9 @@ Bounds Renderer::bounds() const { return Bounds(transform().position(), Vector3(
 
 const std::shared_ptr<Material>& Renderer::material() {
     if (!ownsMaterial_) {
-        sharedMaterial_ = sharedMaterial_ ? std::make_shared<Material>(*sharedMaterial_, sharedMaterial_->name() + " (Instance)")
-                                          : std::make_shared<Material>();
+        sharedMaterial_ = sharedMaterial_
+                              ? std::make_shared<Material>(*sharedMaterial_, sharedMaterial_->name() + " (Instance)")
+                              : std::make_shared<Material>();
         ownsMaterial_ = true;
     }
     return sharedMaterial_;

@@ -122,8 +122,8 @@ void SingleFingerDragStrategy::DrawDebug(engine::DebugDrawing& drawing) const {
     drawing.DrawLine(S000, T001, engine::Color::red);
     if (showR0 < 0 || !range || static_cast<std::size_t>(showR0) >= range->size()) return;
     const auto& corners = *range;
-    drawing.DrawLine(corners[static_cast<std::size_t>(showR0)], corners[(static_cast<std::size_t>(showR0) + 1) % corners.size()],
-                     engine::Color::cyan);
+    const auto edge = static_cast<std::size_t>(showR0);
+    drawing.DrawLine(corners[edge], corners[(edge + 1) % corners.size()], engine::Color::cyan);
 }
 
 }  // namespace Ridgefell

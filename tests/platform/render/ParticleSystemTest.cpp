@@ -71,7 +71,8 @@ TEST_F(ParticleSystemTest, ASceneFileSetsTheSystemsUpAndPlayReachesThoseOnActive
     EXPECT_FLOAT_EQ(portal->duration, 0.8f);
     EXPECT_FLOAT_EQ(portal->startLifetime, 0.25f);
 
-    const auto hidden = engine::SceneObject::Find("Button")->transform().Find("Hidden")->sceneObject().GetComponent<ParticleSystem>();
+    const auto hidden =
+        engine::SceneObject::Find("Button")->transform().Find("Hidden")->sceneObject().GetComponent<ParticleSystem>();
     portal->Play(false);
     EXPECT_FALSE(button->isPlaying());
     button->Play();
@@ -118,7 +119,8 @@ TEST_F(ParticleSystemTest, ALoopingSystemWrapsItsCycleAndPlayingItAgainDoesNotRe
 }
 
 TEST_F(ParticleSystemTest, StoppingLetsTheParticlesLiveOnUnlessCleared) {
-    for (const auto behavior : {ParticleSystemStopBehavior::StopEmitting, ParticleSystemStopBehavior::StopEmittingAndClear}) {
+    for (const auto behavior :
+         {ParticleSystemStopBehavior::StopEmitting, ParticleSystemStopBehavior::StopEmittingAndClear}) {
         const auto system = OneShot();
         system->Play();
         driver.Step(0.1f);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "services/adverts/TruckClickPopAD.h"
 #include "tests/presentation/ParkCamera.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ObjectPaths.h"
 
 namespace {
 
@@ -45,8 +45,10 @@ protected:
             });
         if (withParts) {
             engine::SceneObject::Create("Infinity")->transform().SetParent(&model->transform(), false);
-            AddPart(*model, "loading/pasted__pCube1")->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(ringMaterial);
-            AddPart(*model, "Button/OnceButton/GreenPortal (1)")
+            testing_support::AddObjectAt(*model, "loading/pasted__pCube1")
+                ->AddComponent<engine::MeshRenderer>()
+                ->SetSharedMaterial(ringMaterial);
+            testing_support::AddObjectAt(*model, "Button/OnceButton/GreenPortal (1)")
                 ->AddComponent<engine::ParticleSystem>()
                 ->Stop(false, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
         }
@@ -58,21 +60,6 @@ protected:
         button->Category = category;
         button->serial = serial;
         return button;
-    }
-
-    // A new object at `path` below `root`, making the objects on the way.
-    static engine::Handle<engine::SceneObject> AddPart(engine::SceneObject& root, const std::string& path) {
-        engine::Transform* parent = &root.transform();
-        std::size_t begin = 0;
-        engine::Handle<engine::SceneObject> part;
-        while (begin <= path.size()) {
-            const std::size_t slash = std::min(path.find('/', begin), path.size());
-            part = engine::SceneObject::Create(path.substr(begin, slash - begin));
-            part->transform().SetParent(parent, false);
-            parent = &part->transform();
-            begin = slash + 1;
-        }
-        return part;
     }
 
     // Presses the primary button over `world` for one frame, then releases it.
