@@ -1,6 +1,7 @@
 #include "presentation/camera/CameraMoverAndZoomer.h"
 
 #include "foundations/ui/PointerEventExtension.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Lifetime.h"
 #include "platform/engine/Log.h"
@@ -151,6 +152,9 @@ void CameraMoverAndZoomer::LateUpdate() {
     strategy->FrameStep();
     const auto late = currentStrategy;
     late->LateStep();
+    if (!engine::Application::isEditor()) return;
+    debugDrawing_.Clear();
+    currentStrategy->DrawDebug(debugDrawing_);
 }
 
 void CameraMoverAndZoomer::OnDestroy() {

@@ -117,6 +117,10 @@ public:
     void OnEndDrag(engine::PointerEventData& eventData) override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
+    // In the editor, what the strategy in force showed over the scene view at the end of the
+    // last late update (DragStrategy::DrawDebug); empty outside the editor.
+    const engine::DebugDrawing& debugDrawing() const { return debugDrawing_; }
+
     bool DebugRange = false;
     int DebugRangeLevel = 0;
     float defaultSize = 60.0f;
@@ -153,6 +157,7 @@ private:
 
     engine::Handle<engine::Camera> _camera;
     engine::Handle<engine::Animator> anim;
+    engine::DebugDrawing debugDrawing_;
 };
 
 }  // namespace Ridgefell

@@ -13,6 +13,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/render/DebugDrawing.h"
 
 namespace Ridgefell {
 
@@ -45,6 +46,8 @@ public:
     virtual float GetMinScale(float startTime, float duration, float startMin, float finalMin) const;
     // min(current size, camMin).
     virtual float GetCamMinThisFrame() const;
+    // What the editor's scene view shows of the strategy's work; the idle strategy shows nothing.
+    virtual void DrawDebug(engine::DebugDrawing&) const {}
 
     void Pause(bool pause) { _Pause = pause; }
     // The screen point as a point of the ground plane in screen-diagonal units:

@@ -55,7 +55,7 @@ Vector3 SingleFingerDragStrategy::ViewportDelta(const Vector3& current) const {
     return Vector3::zero;
 }
 
-bool SingleFingerDragStrategy::SlideAlongBorder(const Vector3& from, const Vector3& to, Vector3& end) {
+int SingleFingerDragStrategy::SlideAlongBorder(const Vector3& from, const Vector3& to, Vector3& end) const {
     using RangeGeometry::SignedAngle;
     const auto& corners = *range;
     const Vector3 move = to - from;
@@ -76,10 +76,9 @@ bool SingleFingerDragStrategy::SlideAlongBorder(const Vector3& from, const Vecto
         const float slide = Mathf::Clamp(length * Mathf::Sin(beta * DegreesToRadians), -(foot - b).magnitude(),
                                          (foot - a).magnitude());
         end = foot + RangeGeometry::Unit(a - b) * slide;
-        showR0 = static_cast<int>(i);
-        return true;
+        return static_cast<int>(i);
     }
-    return false;
+    return -1;
 }
 
 void SingleFingerDragStrategy::LateStep() {
@@ -100,8 +99,9 @@ void SingleFingerDragStrategy::LateStep() {
     if ((proposed - reference).magnitude() < ShortestMove) return;
 
     Vector3 final = position;
+    showR0 = -1;
     if (IsInsideOfRange(proposed, false, 0.0f)) final = proposed;
-    else if (range) SlideAlongBorder(reference, proposed, final);
+    else if (range) showR0 = SlideAlongBorder(reference, proposed, final);
     S000 = reference;
     T000 = proposed;
     T001 = final;
@@ -110,6 +110,20 @@ void SingleFingerDragStrategy::LateStep() {
         interpolativeTouchViewSpeed = current - lastFrameTouchViewportPos;
         lastFrameTouchViewportPos = current;
     }
+}
+
+void SingleFingerDragStrategy::DrawDebug(engine::DebugDrawing& drawing) const {
+    constexpr float Radius = 1.0f;
+    drawing.DrawWireSphere(lastInRangeCamPos, Radius, engine::Color::green);
+    drawing.DrawWireSphere(S000, Radius, engine::Color::white);
+    drawing.DrawWireSphere(T000, Radius, engine::Color::yellow);
+    drawing.DrawWireSphere(T001, Radius, engine::Color::red);
+    drawing.DrawLine(S000, T000, engine::Color::yellow);
+    drawing.DrawLine(S000, T001, engine::Color::red);
+    if (showR0 < 0 || !range || static_cast<std::size_t>(showR0) >= range->size()) return;
+    const auto& corners = *range;
+    const auto edge = static_cast<std::size_t>(showR0);
+    drawing.DrawLine(corners[edge], corners[(edge + 1) % corners.size()], engine::Color::cyan);
 }
 
 }  // namespace Ridgefell

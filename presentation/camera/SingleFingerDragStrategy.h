@@ -18,6 +18,10 @@ public:
     void OnBeginDrag() override;
     void OnEndDrag() override;
     void LateStep() override;
+    // Spheres at `lastInRangeCamPos` (green) and at the last move's reference (white), proposed
+    // (yellow) and final (red) points, lines from the reference to the other two, and the matched
+    // edge (cyan) when the last move slid along one.
+    void DrawDebug(engine::DebugDrawing& drawing) const override;
 
     // The polygon test on this strategy's range (RangeGeometry::IsInside); false without one.
     bool IsInsideOfRange(const engine::Vector3& point, bool limitMax, float maxAngle) const;
@@ -29,7 +33,8 @@ public:
     float beginDragTime = 0.0f;
     float endDragTime = 3.4028235e38f;
     engine::Vector3 lastInRangeCamPos;
-    // The last move's reference, proposed and final points and matched edge (for inspection).
+    // The last move's reference, proposed and final points and matched edge (-1 when it slid
+    // along none), for the debug drawing.
     engine::Vector3 S000;
     engine::Vector3 T000;
     engine::Vector3 T001;
@@ -38,9 +43,9 @@ public:
 private:
     engine::Vector3 TouchViewportPoint() const;
     engine::Vector3 ViewportDelta(const engine::Vector3& current) const;
-    // The point on the range's border where a move from `from` to `to` ends; false when no edge
-    // meets the move.
-    bool SlideAlongBorder(const engine::Vector3& from, const engine::Vector3& to, engine::Vector3& end);
+    // The point on the range's border where a move from `from` to `to` ends, and the index of
+    // the edge it slides along; -1 (and `end` untouched) when no edge meets the move.
+    int SlideAlongBorder(const engine::Vector3& from, const engine::Vector3& to, engine::Vector3& end) const;
 };
 
 }  // namespace Ridgefell

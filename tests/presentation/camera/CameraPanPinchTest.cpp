@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/Application.h"
 #include "presentation/camera/SingleFingerDragStrategy.h"
 #include "presentation/camera/TwoFingerDragStrategy.h"
 #include "tests/presentation/camera/CameraRigFixture.h"
@@ -92,6 +93,31 @@ TEST_F(CameraPanPinchTest, APanTowardTheBorderStopsOnItAndSlidesAlongIt) {
     EXPECT_GT(position.z, 40.0f);
     EXPECT_GT(position.x, 1.0f);  // kept sliding sideways along the edge
     EXPECT_LE(position.x, 100.0f);
+}
+
+TEST_F(CameraPanPinchTest, InTheEditorThePanShowsItsPointsAndTheEdgeItSlidesAlong) {
+    Drag(0, {540, 960}, {0, -20}, 3);
+    EXPECT_TRUE(controller->debugDrawing().spheres().empty()) << "outside the editor nothing is recorded";
+
+    engine::ApplicationInfo editor;
+    editor.isEditor = true;
+    engine::Application::Configure(editor);
+    Frames(1);
+    const auto& free = controller->debugDrawing();
+    ASSERT_EQ(free.spheres().size(), 4u);
+    EXPECT_TRUE(Near(free.spheres()[0].center, CameraPosition(), 1e-3f)) << "the last point inside the range";
+    EXPECT_EQ(free.lines().size(), 2u) << "a free move slides along no edge";
+
+    Input::EndTouch(0);
+    Frames(60);  // the coasting ends
+    Drag(0, {540, 1700}, {-4, -40}, 40);
+    const auto& slid = controller->debugDrawing();
+    ASSERT_EQ(slid.lines().size(), 3u);
+    EXPECT_EQ(slid.lines()[2].color, engine::Color::cyan);
+    // The far edge z = 50, from corner 2 to corner 3.
+    EXPECT_TRUE(Near(slid.lines()[2].from, {100, 70, 50}));
+    EXPECT_TRUE(Near(slid.lines()[2].to, {-100, 70, 50}));
+    EXPECT_TRUE(Near(slid.spheres()[3].center, CameraPosition(), 1e-3f)) << "the final point";
 }
 
 TEST_F(CameraPanPinchTest, AFollowHoldingTheCameraIgnoresABeginDrag) {

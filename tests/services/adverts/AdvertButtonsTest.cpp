@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,12 +9,14 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "services/adverts/AdvertPress.h"
 #include "services/adverts/CableCarClickPopAD.h"
 #include "services/adverts/ClickPopCategory.h"
 #include "services/adverts/TruckClickPopAD.h"
 #include "tests/presentation/ParkCamera.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ObjectPaths.h"
 
 namespace {
 
@@ -25,10 +28,11 @@ protected:
     AdvertButtonsTest() { camera = presentation_test::MakeParkCamera(); }
 
     // An advert button at `at`: its collider (on the advert layer) on a child, its animator on
-    // another child recording the states it enters into `played`, and, when asked, the
-    // "Infinity" marker under the animator.
+    // another child recording the states it enters into `played`, and, when asked, the parts
+    // under the animator: the "Infinity" marker, the progress ring drawn with `ringMaterial`
+    // and the click particles (waiting to be played).
     engine::Handle<ClickPopCategory> AddButton(const std::string& category, int serial, const Vector3& at,
-                                               bool withMarker = false) {
+                                               bool withParts = false) {
         auto root = engine::SceneObject::Create(category + "Button");
         root->transform().SetPosition(at);
         auto model = engine::SceneObject::Create("Model");
@@ -39,7 +43,15 @@ protected:
             animator->AddStateBehaviour(state, [this, category, state](engine::Animator&) {
                 played.push_back(category + ":" + state);
             });
-        if (withMarker) engine::SceneObject::Create("Infinity")->transform().SetParent(&model->transform(), false);
+        if (withParts) {
+            engine::SceneObject::Create("Infinity")->transform().SetParent(&model->transform(), false);
+            testing_support::AddObjectAt(*model, "loading/pasted__pCube1")
+                ->AddComponent<engine::MeshRenderer>()
+                ->SetSharedMaterial(ringMaterial);
+            testing_support::AddObjectAt(*model, "Button/OnceButton/GreenPortal (1)")
+                ->AddComponent<engine::ParticleSystem>()
+                ->Stop(false, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        }
         auto collider = engine::SceneObject::Create("Hit");
         collider->transform().SetParent(&root->transform(), false);
         collider->SetLayer(Ridgefell::AdvertLayer);
@@ -62,6 +74,7 @@ protected:
 
     engine::Handle<engine::Camera> camera;
     std::vector<std::string> played;
+    std::shared_ptr<engine::Material> ringMaterial = std::make_shared<engine::Material>("Ring");
 };
 
 TEST_F(AdvertButtonsTest, TheCableCarAsksWithItsOwnSerialAndAlwaysRaisesTheRelease) {
@@ -111,9 +124,13 @@ TEST_F(AdvertButtonsTest, TheTruckAsksWithTheButtonsSerialAndARefusedPressShowsN
 }
 
 TEST_F(AdvertButtonsTest, TheButtonFindsItsPartsAndDrivesItsAnimator) {
-    EXPECT_FALSE(AddButton("Plain", 1, {0, 0, 0})->Infinity);
+    const auto plain = AddButton("Plain", 1, {0, 0, 0});
+    EXPECT_FALSE(plain->Infinity || plain->circle || plain->clickEffect);
+    plain->UpdateProgress(0.5f);
+    plain->PlayDown();
     auto button = AddButton("CableCar", 2, {0, 0, 0}, true);
-    ASSERT_TRUE(button->anim && button->Infinity);
+    const auto other = AddButton("Truck", 3, {10, 0, 0}, true);
+    ASSERT_TRUE(button->anim && button->Infinity && button->circle && button->clickEffect);
     button->SetInfinity(false);
     EXPECT_FALSE(button->Infinity->activeSelf());
 
@@ -122,6 +139,16 @@ TEST_F(AdvertButtonsTest, TheButtonFindsItsPartsAndDrivesItsAnimator) {
         button->UpdateProgress(progress);
         EXPECT_EQ(button->anim->GetBool("isIdle"), idle) << progress;
     }
+    button->UpdateProgress(0.75f);
+    EXPECT_FLOAT_EQ(button->circle->GetFloat("_Progress"), 0.75f);
+    EXPECT_FLOAT_EQ(other->circle->GetFloat("_Progress"), 0.0f) << "each ring has its own material";
+    EXPECT_FLOAT_EQ(ringMaterial->GetFloat("_Progress"), 0.0f);
+
+    EXPECT_FALSE(button->clickEffect->isPlaying());
+    button->PlayDown();
+    EXPECT_TRUE(button->clickEffect->isEmitting());
+    EXPECT_FALSE(other->clickEffect->isPlaying());
+    EXPECT_EQ(played.back(), "CableCar:button_down");
     button->Stop();
     EXPECT_EQ(button->anim->currentStateName(), "button_up");
     EXPECT_FLOAT_EQ(button->anim->speed(), 0.0f);
