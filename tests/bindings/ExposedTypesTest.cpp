@@ -141,7 +141,7 @@ const std::set<std::string> kNotBuiltYet = {
     "Ridgefell.SliderButtonClick", "Ridgefell.TopListCellView", "Ridgefell.TopListController",
     "Ridgefell.TypedSoundPlayer", "Ridgefell.UiGroupHelper", "Ridgefell.UnlockModelController",
     "Ridgefell.UpdateResourceForm", "Ridgefell.UpgradeTouchPoint", "Ridgefell.VContent",
-    "Ridgefell.VElement", "Ridgefell.WebUtility", "Ridgefell.WorldUIComponentCs", "Vostra.DialogHint",
+    "Ridgefell.VElement", "Ridgefell.WebUtility", "Vostra.DialogHint",
     "Vostra.GuideCanvas", "Vostra.GuideHintBikeTarget", "Vostra.GuideHintDialogAnim",
     "Vostra.GuideHintUITargetAnimat", "Vostra.GuideHintUiTarget", "Vostra.GuideMask",
     "Vostra.GuideObjectManager", "Vostra.GuideSetting", "Vostra.ReflectionUtils",
