@@ -83,11 +83,15 @@ inline void ReportPerRider(benchmark::State& state, int count) {
         static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// Steps the warm-up frames, then one frame per iteration, each timed (with `beforeFrame`, when
-// given, run first inside the timed frame); counters "mean_frame_ms" and "p99_frame_ms". Gives
-// the mean in ms (0 without frames).
-inline double RunFrames(benchmark::State& state, engine::FrameDriver& driver, const std::function<void()>& beforeFrame = {}) {
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) driver.Step(kFrame);
+// Steps `warmUpFrames` frames, then one frame per iteration, each timed; `beforeFrame`, when
+// given, runs ahead of every frame (inside the timed ones). Counters "mean_frame_ms" and
+// "p99_frame_ms". Gives the mean in ms (0 without frames).
+inline double RunFrames(benchmark::State& state, engine::FrameDriver& driver, const std::function<void()>& beforeFrame = {},
+                        int warmUpFrames = kWarmUpFrames) {
+    for (int frame = 0; frame < warmUpFrames; ++frame) {
+        if (beforeFrame) beforeFrame();
+        driver.Step(kFrame);
+    }
     std::vector<double> frameMs;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

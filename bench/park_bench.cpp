@@ -3,7 +3,8 @@
 // follower, walks it 2 m to the track (the walk task, at 1 to 4 m/s), rides a chain of 6
 // fragment timelines with signals on its own ride (the ride task over RideManager, at one of
 // five timeline speeds) and ends with revert, which puts the tourist back; the next frame starts
-// the behaviour again. The speeds spread the tourists over the cycle.
+// the behaviour again. The tourists arrive spread over the first 200 frames, and the measured
+// frames follow one cycle of warm-up, so they show a park in its steady state.
 // Beside it, the bare libraries those tourists use, for the same N in one frame: N bare
 // timeline players playing the same 6 timelines on the same kinds of bound objects, and N bare
 // behaviour trees of as many tasks (a sequence of waits, repeated). Mean and p99 ms per frame;
@@ -32,6 +33,8 @@ using namespace bench_support;
 
 constexpr double kFrameBudgetMs = 16.7;
 constexpr int kTreeTasks = 5;
+// Frames over which the tourists arrive; about one cycle of walk and ride.
+constexpr int kArrivalFrames = 200;
 
 std::filesystem::path Folder() { return BenchRoot() / "park_bench"; }
 
@@ -66,14 +69,16 @@ std::shared_ptr<engine::TreeAsset> RideTree() {
 
 float TimelineSpeed(int serial) { return 0.8f + 0.1f * static_cast<float>(serial % 5); }
 
-// The tourists, their rides and the behaviour manager; a finished behaviour starts again at the
-// next frame.
+// The tourists, their rides and the behaviour manager; tourists arrive over kArrivalFrames, and
+// a finished behaviour starts again at the next frame.
 struct Park {
     engine::Handle<BehaviorLogic::BTManager> manager;
     std::vector<engine::Handle<Ridgefell::RideManager>> rides;
     std::vector<std::shared_ptr<BehaviorLogic::BehaviorInfo>> infos;
     std::vector<int> finished;
     long ridesFinished = 0;
+    int frame = 0;
+    int arrived = 0;
 
     Park(int count, engine::FrameDriver& driver) {
         manager = engine::SceneObject::Create("Behaviors")->AddComponent<BehaviorLogic::BTManager>();
@@ -93,7 +98,6 @@ struct Park {
             info->Actors = {tourist};
             info->ActorSpeed = 1.0f + static_cast<float>(index % 4);
             infos.push_back(info);
-            Start(index);
         }
     }
     ~Park() {
@@ -107,10 +111,13 @@ struct Park {
             ++ridesFinished;
         });
     }
-    void StartFinished() {
+    void BeforeFrame() {
         const auto again = std::move(finished);
         finished.clear();
         for (int index : again) Start(index);
+        const int count = static_cast<int>(infos.size());
+        ++frame;
+        while (arrived < count && arrived < frame * count / kArrivalFrames) Start(arrived++);
     }
 };
 
@@ -126,7 +133,8 @@ void BM_ParkTourists(benchmark::State& state) {
     engine::SceneObject::Create("Tourists");
     engine::FrameDriver driver;
     Park park(count, driver);
-    ReportBudget(state, count, RunFrames(state, driver, [&park] { park.StartFinished(); }));
+    ReportBudget(state, count, RunFrames(state, driver, [&park] { park.BeforeFrame(); }, kArrivalFrames + kWarmUpFrames));
+    // Over the whole run, warm-up included.
     state.counters["rides_per_tourist"] = static_cast<double>(park.ridesFinished) / count;
     engine::ResetEngine();
 }
