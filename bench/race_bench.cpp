@@ -9,41 +9,27 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "bench/BenchFolder.h"
+#include "bench/ParkBench.h"
 #include "park/race/Rider.h"
 #include "park/race/skills/MyRigidbody.h"
-#include "park/scene/ParkSceneTypes.h"
-#include "platform/animation/Animator.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/EngineReset.h"
-#include "platform/engine/FrameDriver.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/framework/components/BaseComponent.h"
-#include "platform/framework/components/ResourceComponent.h"
-#include "platform/framework/objectpool/ObjectPoolComponent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/timeline/SignalReceiver.h"
-#include "platform/timeline/TimelinePlayer.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 30;
-constexpr int kWarmUpFrames = 45;
+using namespace bench_support;
+
 constexpr int kPathSteps = 100;
 const char* const kReactions[] = {"BarrierStart", "BarrierEnd", "BendStart", "BendEnd"};
 const char* const kStretches[] = {"Downhill", "Bend", "Jump", "Downhill", "Slalom", "Bend"};
 
-std::filesystem::path Folder() { return bench_support::BenchRoot() / "race_bench"; }
+std::filesystem::path Folder() { return BenchRoot() / "race_bench"; }
 
 std::shared_ptr<const engine::TimelineAsset> Stretch(const std::string& type) {
     engine::TimelineOutput signals{"Signals", engine::TimelineOutputKind::Signal, {}, {}};
@@ -64,34 +50,11 @@ std::shared_ptr<const engine::TimelineAsset> Stretch(const std::string& type) {
                                             std::move(signals)});
 }
 
-engine::Transform& Node(engine::Transform& parent, const char* name) {
-    auto child = engine::SceneObject::Create(name);
-    child->transform().SetParent(&parent, false);
-    return child->transform();
-}
-
-engine::Handle<engine::Animator> RideAnimator(engine::SceneObject& object) {
-    auto animator = object.AddComponent<engine::Animator>();
-    animator->SetStates({"Ride"});
-    return animator;
-}
-
-// A fresh engine with the framework's resource and pool components over the bench data folder.
-void FreshPark() {
-    engine::ResetEngine();
-    engine::Log::SetEcho(false);
-    const auto smoke = Folder() / "Assets/_Project_Assets/Prefabs/1/Other/Effect/curvesmoke.prefab.json";
-    std::filesystem::create_directories(smoke.parent_path());
-    std::ofstream(smoke) << R"({"$type": "Prefab", "name": "curvesmoke"})";
-    engine::ApplicationInfo info;
-    info.dataPath = Folder().string();
-    engine::Application::Configure(info);
-    Ridgefell::RegisterParkSceneTypes();
-    auto framework = engine::SceneObject::Create("GameFramework");
-    framework->AddComponent<framework::BaseComponent>()->SetEditorResourceMode(true);
-    framework->AddComponent<framework::ResourceComponent>();
-    framework->AddComponent<framework::ObjectPoolComponent>();
-    engine::SceneObject::Create("PoolNode");
+// A fresh park over the bench data folder with the curve smoke's template and the race's
+// speed-model parameters.
+void FreshRacePark() {
+    FreshPark(Folder());
+    WriteAsset(Folder(), "Assets/_Project_Assets/Prefabs/1/Other/Effect/curvesmoke.prefab", R"({"$type": "Prefab", "name": "curvesmoke"})");
     Ridgefell::Rider::ParamA = Ridgefell::Rider::ParamB = Ridgefell::Rider::ParamC = 0.5f;
     Ridgefell::Rider::ParamD = 2.0f;
     Ridgefell::Rider::ParamE = 0.5f;
@@ -179,21 +142,15 @@ struct BareLane {
     }
 };
 
-void ReportPerRider(benchmark::State& state, int count) {
-    state.counters["per_rider_frame"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void BM_RiderRaces(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    FreshPark();
+    FreshRacePark();
     const auto assets = Assets();
     std::vector<std::unique_ptr<Racer>> racers;
     for (int index = 0; index < count; ++index) racers.push_back(std::make_unique<Racer>(index, assets));
     engine::FrameDriver driver;
     for (auto& racer : racers) racer->Start();
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) driver.Step(kFrame);
-    for (auto _ : state) driver.Step(kFrame);
+    RunFrames(state, driver);
     ReportPerRider(state, count);
     racers.clear();
     engine::ResetEngine();
@@ -201,13 +158,12 @@ void BM_RiderRaces(benchmark::State& state) {
 
 void BM_BareTimelineLanes(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    FreshPark();
+    FreshRacePark();
     const auto assets = Assets();
     std::vector<std::unique_ptr<BareLane>> lanes;
     for (int index = 0; index < count; ++index) lanes.push_back(std::make_unique<BareLane>(index, assets));
     engine::FrameDriver driver;
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) driver.Step(kFrame);
-    for (auto _ : state) driver.Step(kFrame);
+    RunFrames(state, driver);
     ReportPerRider(state, count);
     lanes.clear();
     engine::ResetEngine();

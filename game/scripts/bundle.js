@@ -287,8 +287,26 @@ function showParkInfo() {
 }
 showParkInfo();
 
+// Runs a trip's spline paths one after another on a path follower: each path starts at its first
+// waypoint when the last waypoint of the one before is reached. `atStretch(index, last)` runs as
+// each path starts; `arrived`, when given, when the last path's last waypoint is reached.
+function followPaths(follower, paths, atStretch, arrived) {
+    const run = (index) => {
+        const last = index === paths.length - 1;
+        follower.ClearEvents();
+        follower.SetPath(paths[index]);
+        if (!last || arrived) {
+            follower.AddWaypointListener(follower.waypointEventCount - 1, () => (last ? arrived() : run(index + 1)));
+        }
+        follower.StartMove(0);
+        atStretch(index, last);
+    };
+    run(0);
+}
+
 // Park life: a tourist's ride behaviour (tree TouristRide). The tourist walks from the track's
-// entrance to its start, takes its bike, and its script task ("ParkLife", phase "ride") rides the
+// entrance to its start along the dispatch manager's footpath (phase "walk", on the tourist's
+// spline follower), takes its bike, and its script task ("ParkLife", phase "ride") rides the
 // track of the area Downhill 1: the scripts show the riding level, pay each fragment's money,
 // give the fall information of the fragment with a fall marker (type 1: a small fall off the
 // bike), rescue the fallen tourist back onto the ride and note the result and the finishes (the
@@ -341,14 +359,39 @@ function rideTrack(task, tourist) {
             parkLife('rescued');
         });
 }
-scriptTasks.ParkLife = (task) => {
-    const tourist = task.Behavior().Info.Actors[0];
-    if (task.GetVariable('phase').GetString() === 'arrive') {
-        parkLife(`${tourist.name} walks from the entrance`);
-        task.Status = TaskStatus.Success;
+// The walk follows the trip from the entrance to the track start on the tourist's own spline
+// follower at the behaviour's actor speed, walking, and standing when it arrives.
+function walkToTrack(task, tourist) {
+    const { MountainBikeDispatchManager } = native.Ridgefell;
+    const { Animator, PathFollower } = native.engine;
+    const follower = tourist.GetComponent(PathFollower);
+    const dispatch = MountainBikeDispatchManager.Instance();
+    const paths = follower && dispatch ? dispatch.GetPath('Entrance', 0, 'TrackStart', 0) : [];
+    if (paths.length === 0) {
+        task.Status = TaskStatus.Failure;
         return;
     }
-    rideTrack(task, tourist);
+    const animator = tourist.GetComponent(Animator);
+    follower.speed = task.Behavior().Info.ActorSpeed;
+    animator?.Play('NormalWalk');
+    followPaths(follower, paths, () => {}, () => {
+        animator?.Play('NormalIdle');
+        parkLife('reaches the track start');
+        task.Status = TaskStatus.Success;
+    });
+}
+const parkLifePhases = {
+    arrive(task, tourist) {
+        parkLife(`${tourist.name} walks from the entrance`);
+        task.Status = TaskStatus.Success;
+    },
+    walk: walkToTrack,
+    ride: rideTrack,
+};
+scriptTasks.ParkLife = (task) => {
+    const phase = parkLifePhases[task.GetVariable('phase').GetString()];
+    if (phase) phase(task, task.Behavior().Info.Actors[0]);
+    else task.Status = TaskStatus.Failure;
 };
 whenParkLoaded(() => {
     const { BTManager, BehaviorInfo } = native.BehaviorLogic;
@@ -423,18 +466,11 @@ whenParkLoaded(() => {
     const follower = control.move;
     const paths = dispatch.GetPath('Gate', 0, 'Cafe', 1);
     follower.startAction = () => { control.isMove = true; };
-    const drive = (index) => {
-        follower.ClearEvents();
-        follower.SetPath(paths[index]);
+    if (paths.length === 0) return;
+    shuttle.state = 'driving';
+    followPaths(follower, paths, (index, last) => {
+        shuttle.stretches += index > 0 ? 1 : 0;
         control.state = MoveState.MoveForward;
-        const last = index === paths.length - 1;
-        if (!last) {
-            follower.AddWaypointListener(follower.waypointEventCount - 1, () => {
-                shuttle.stretches += 1;
-                drive(index + 1);
-            });
-        }
-        follower.StartMove(0);
         if (!last) {
             control.SpeedChange(PathPointType.AccelerateForward);
             return;
@@ -445,10 +481,7 @@ whenParkLoaded(() => {
             shuttle.state = 'at the cafe';
             control.isMove = false;
         });
-    };
-    if (paths.length === 0) return;
-    shuttle.state = 'driving';
-    drive(0);
+    });
 });
 
 module.exports = { Keys, QUIT_AFTER_FRAMES };

@@ -34,8 +34,10 @@ void SnapshotAction::OnStart() {
     if ((NavAgent || Server) && !navMove) engine::Log::Error(actor->name() + "没有NavMove组件");
     if (NavAgent && navMove) take(std::make_shared<NavMoveSnapshot>(navMove));
     if (Server && navMove) take(std::make_shared<ServerSnapshot>(engine::Handle<engine::SceneObject>::From(&navMove->sceneObject())));
-    // The platform has no spline follower yet, so no actor carries one.
-    if (SplineFollow) engine::Log::Error(actor->name() + " has no spline follower");
+    if (SplineFollow) {
+        if (auto follower = actor->GetComponent<engine::PathFollower>()) take(std::make_shared<SplineFollowSnapshot>(follower));
+        else engine::Log::Error(actor->name() + " has no spline follower");
+    }
     if (Parent) take(std::make_shared<ParentSnapshot>(engine::Handle<engine::Transform>::From(&actor->transform())));
     if (Rotation) take(std::make_shared<RotationSnapshot>(actor));
     if (Scale) take(std::make_shared<ScaleSnapshot>(actor, actor->transform().localScale()));

@@ -27,6 +27,10 @@ void NavMoveSnapshot::Revert() {
     if (mover_) mover_->Pause();
 }
 
+void SplineFollowSnapshot::Revert() {
+    if (follower_) follower_->Pause();
+}
+
 void ActiveSnapshot::Revert() {
     if (target_) target_->SetActive(active_);
 }

@@ -13,6 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/path/PathFollower.h"
 
 namespace BehaviorLogic {
 
@@ -87,6 +88,18 @@ public:
 
 private:
     engine::Handle<Ridgefell::NavMove> mover_;
+};
+
+// Pauses the spline follower's tween, with no time limit.
+class SplineFollowSnapshot : public SnapshotBase {
+public:
+    explicit SplineFollowSnapshot(engine::Handle<engine::PathFollower> follower) : follower_(std::move(follower)) {}
+    BehaviorLogic::ESnapType ESnapType() const override { return ESnapType::SplineFollow; }
+    void Revert() override;
+    void Record() override {}
+
+private:
+    engine::Handle<engine::PathFollower> follower_;
 };
 
 // The flag given here is the state restored, whatever the object's state when taken.

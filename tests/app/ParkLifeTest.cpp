@@ -1,7 +1,7 @@
 // The first whole-park scenario, run as the game runs headless at its fixed step: a tourist's
-// ride behaviour walks it from the track's entrance to the start, takes its bike, rides the
-// sample track, falls, is rescued, finishes, and the behaviour's end puts the tourist back;
-// the scripts' callbacks log each step.
+// ride behaviour walks it from the track's entrance to the start along the footpath on its spline
+// follower, takes its bike, rides the sample track, falls, is rescued, finishes, and the
+// behaviour's end puts the tourist back; the scripts' callbacks log each step.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,7 @@ TEST(ParkLifeTest, ATouristWalksRidesFallsIsRescuedAndIsPutBackInOrder) {
         if (message.rfind("park life: ", 0) == 0) steps.push_back(message.substr(11));
     EXPECT_EQ(steps, (std::vector<std::string>{
                          "Tourist01 walks from the entrance",
+                         "reaches the track start",
                          "rides on MountainBike01",
                          "falls on Track103",
                          "ride finish 1",

@@ -2,6 +2,8 @@
 
 #include "park/placeholder/PlaceholderManager.h"
 #include "park/placeholder/SceneManagers.h"
+#include "platform/path/PathFollower.h"
+#include "platform/path/WaypointPath.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "tests/park/tasks/TaskLibraryFixture.h"
 
@@ -30,6 +32,40 @@ TEST_F(FlowActionsTest, FinishRevertsAndReportsAnUnforcedEnd) {
     EXPECT_TRUE(CaptureObject::seen.empty());
     EXPECT_EQ(actor->transform().position(), engine::Vector3(0, 0, 0));
     EXPECT_TRUE(behavior->IsFinished());
+}
+
+// The walker's spline follower is paused when the behaviour reverts; an actor without one is
+// named in the log and its other snapshots are still taken.
+TEST_F(FlowActionsTest, RevertPausesTheActorsSplineFollower) {
+    const auto snapshot = std::string(R"({"type": "BehaviorLogic::GetActorAction",
+                                          "fields": {"Param": {"Type": "Actor"}, "Actor": {"$shared": "Actor"}}},
+                                         {"type": "BehaviorLogic::SnapshotAction",
+                                          "fields": {"Actor": {"$shared": "Actor"}, "SplineFollow": true, "Position": true}},)");
+    auto info = Area("Cafe", 1, "");
+    auto actor = info->Actors.front();
+    auto road = SceneObject::Create("Road");
+    for (const engine::Vector3& at : {engine::Vector3(0, 0, 0), engine::Vector3(100, 0, 0)}) {
+        auto waypoint = SceneObject::Create("Waypoint");
+        waypoint->transform().SetParent(&road->transform());
+        waypoint->transform().SetPosition(at);
+    }
+    auto follower = actor->AddComponent<engine::PathFollower>();
+    follower->SetPath(road->AddComponent<engine::WaypointPath>());
+    behavior_testing::ProbeTask::onStart = [&](behavior_testing::ProbeTask&) { follower->StartMove(); };
+    Run(R"([{"name": "Actor", "type": "Object"}])", snapshot + kHold + R"(, {"type": "BehaviorLogic::FinishAction"})", info, 3);
+    EXPECT_TRUE(follower->hasTween());
+    EXPECT_FALSE(follower->isPlaying());
+    const auto stoppedAt = actor->transform().position();
+    Frames(2);
+    EXPECT_EQ(actor->transform().position(), stoppedAt);
+
+    auto walker = Area("Cafe", 1, "");
+    behavior_testing::ProbeTask::onStart = [&](behavior_testing::ProbeTask&) {
+        walker->Actors.front()->transform().SetPosition({5, 0, 5});
+    };
+    Run(R"([{"name": "Actor", "type": "Object"}])", snapshot + kHold + R"(, {"type": "BehaviorLogic::FinishAction"})", walker, 2);
+    EXPECT_EQ(errors, (std::vector<std::string>{"Tourist has no spline follower"}));
+    EXPECT_EQ(walker->Actors.front()->transform().position(), engine::Vector3(0, 0, 0));
 }
 
 TEST_F(FlowActionsTest, PlaceholderPlacesGetsAndRemovesTheActor) {
