@@ -3,6 +3,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/engine/ApplicationPause.h"
 #include "platform/engine/Input.h"
 #include "platform/io/WholeFile.h"
 
@@ -13,8 +14,12 @@ std::optional<InputEvent> ParseLine(const std::string& line) {
     std::istringstream fields(line);
     InputEvent event;
     std::string kind;
-    if (!(fields >> event.frame >> kind >> event.finger) || event.frame < 0) return std::nullopt;
-    if (kind == "up") {
+    if (!(fields >> event.frame >> kind) || event.frame < 0) return std::nullopt;
+    if (kind == "pause" || kind == "resume") {
+        event.kind = kind == "pause" ? InputEvent::Kind::Pause : InputEvent::Kind::Resume;
+    } else if (!(fields >> event.finger)) {
+        return std::nullopt;
+    } else if (kind == "up") {
         event.kind = InputEvent::Kind::Up;
     } else {
         if (kind == "down") event.kind = InputEvent::Kind::Down;
@@ -38,8 +43,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         if (first == std::string::npos || line[first] == '#') continue;
         const auto event = ParseLine(line);
         if (!event || (!script.events_.empty() && event->frame < script.events_.back().frame)) {
-            error = "input script line " + std::to_string(number) + " is not '<frame> down|move <finger> <x> <y>' or "
-                    "'<frame> up <finger>' in frame order";
+            error = "input script line " + std::to_string(number) + " is not '<frame> down|move <finger> <x> <y>', "
+                    "'<frame> up <finger>' or '<frame> pause|resume' in frame order";
             return std::nullopt;
         }
         script.events_.push_back(*event);
@@ -63,6 +68,8 @@ void InputScript::Replay(int frame) {
         case InputEvent::Kind::Down: engine::Input::BeginTouch(event.finger, event.position); break;
         case InputEvent::Kind::Move: engine::Input::MoveTouch(event.finger, event.position); break;
         case InputEvent::Kind::Up: engine::Input::EndTouch(event.finger); break;
+        case InputEvent::Kind::Pause: engine::ApplicationPause::Report(true); break;
+        case InputEvent::Kind::Resume: engine::ApplicationPause::Report(false); break;
         }
     }
 }

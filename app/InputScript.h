@@ -1,14 +1,18 @@
 #pragma once
-// A gesture script the headless game replays as touches (--input FILE): one event a line,
+// A gesture script the headless game replays as touches and pause reports (--input FILE): one
+// event a line,
 //
 //     <frame> down <finger> <x> <y>     a finger touches the screen at pixel (x, y)
 //     <frame> move <finger> <x> <y>     it moves there
 //     <frame> up <finger>               it lifts
+//     <frame> pause                     the application goes to the background
+//     <frame> resume                    it comes back
 //
 // with frames counted from 0 and the lines in frame order; blank lines and lines starting with
-// "#" are skipped. The events of a frame are reported to the engine's input just before that
-// frame runs. The file is read as a small configuration text (bounded); a line that does not
-// parse fails the whole script with the line's number. Main thread.
+// "#" are skipped. The events of a frame are reported just before that frame runs: touches to
+// the engine's input, a pause or resume as the platform's report to ApplicationPause. The file
+// is read as a small configuration text (bounded); a line that does not parse fails the whole
+// script with the line's number. Main thread.
 
 #include <optional>
 #include <string>
@@ -19,7 +23,7 @@
 namespace app {
 
 struct InputEvent {
-    enum class Kind { Down, Move, Up };
+    enum class Kind { Down, Move, Up, Pause, Resume };
     int frame = 0;
     Kind kind = Kind::Down;
     int finger = 0;
@@ -33,7 +37,7 @@ public:
     // The script of the file, or nothing with `error` set (also when the file cannot be read).
     static std::optional<InputScript> Load(const std::string& path, std::string& error);
 
-    // Reports the events of `frame` to the engine's input.
+    // Reports the events of `frame` to the engine's input and the pause broadcast.
     void Replay(int frame);
     const std::vector<InputEvent>& events() const { return events_; }
 

@@ -1,17 +1,18 @@
 #pragma once
 // The ad source of devices: drives the mediation SDK, whose events arrive on the SDK's own
-// thread. It loads an interstitial and a rewarded video once the SDK is initialised, loads the
-// next after each show, and retries a failed load after 2, 4, 8... seconds of real time (at
-// most 64 s; the wait starts again at 2 s after a successful load or a resume), the waits
-// running as routines of MessageManager on the main thread. A rewarded video that closes
-// without reward or fails to display calls its cancel callback once. Once the SDK is up, the
-// attribution service starts with the product-analytics distinct id as its user id. Displayed
-// rewarded videos add their revenue to the stored "_TotalRevenue", which is sent as the cloud
-// event "Ad_Impression_Revenue" and set back to 0 once it reaches 0.01 USD; a reward reports
-// the impression's revenue to the attribution service. All of that runs on the main thread.
-// The SDK key and the two ad unit ids are
-// framework settings ("MediationSdkKey", "MediationInterstitialUnit", "MediationRewardedUnit")
-// with placeholder defaults.
+// thread and are handled there. It loads an interstitial and a rewarded video once the SDK is
+// initialised, loads the next after each show, and retries a failed load after 2, 4, 8...
+// seconds of real time (at most 64 s; the wait starts again at 2 s after a successful load or
+// a resume), the waits running as routines of MessageManager on the main thread. A rewarded
+// video that closes without reward or fails to display calls its cancel callback once. When
+// the SDK reports that it is up, the attribution service starts, on that same SDK thread, with
+// the product-analytics distinct id as its user id. Displayed rewarded videos add their
+// revenue to the stored "_TotalRevenue", which is sent as the cloud event
+// "Ad_Impression_Revenue" and set back to 0 once it reaches 0.01 USD; a reward reports the
+// impression's revenue to the attribution service. The revenue bookkeeping and reports are
+// posted to the main thread. The SDK key and the two ad unit ids are framework settings
+// ("MediationSdkKey", "MediationInterstitialUnit", "MediationRewardedUnit") with placeholder
+// defaults.
 
 #include <atomic>
 #include <functional>

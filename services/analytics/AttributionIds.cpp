@@ -3,7 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace Demo1::Runtime {
+namespace Ridgefell {
 namespace {
 
 using Tokens = std::unordered_map<std::string_view, std::string_view>;
@@ -138,4 +138,4 @@ std::string AttributionIds::GetAttributionId(const std::string& id) { return Loo
 
 std::string AttributionIds::GetAttributionIdNew(const std::string& id) { return Lookup(NewTokens(), id); }
 
-}  // namespace Demo1::Runtime
+}  // namespace Ridgefell

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Demo1::Runtime {
+namespace Ridgefell {
 
 class AttributionIds {
 public:
@@ -15,4 +15,4 @@ public:
     static std::string GetAttributionIdNew(const std::string& id);
 };
 
-}  // namespace Demo1::Runtime
+}  // namespace Ridgefell

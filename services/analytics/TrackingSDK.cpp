@@ -42,8 +42,8 @@ void StoreVerdict(int verdict) {
 }  // namespace
 
 TrackingSDK& TrackingSDK::Instance() {
-    static TrackingSDK instance;
-    return instance;
+    static const std::shared_ptr<TrackingSDK> instance(new TrackingSDK());
+    return *instance;
 }
 
 void TrackingSDK::Init() {

@@ -6,16 +6,21 @@
 // verdict is drawn once per install and kept in the settings store; a filter that cannot be
 // read (no value after a failed fetch, or not a record) gives no stored verdict, so a later
 // start asks again. A change of the remote switch while the game runs decides again.
-// Main thread; every wait resumes on the main thread. A lazily created singleton.
+// Main thread; every wait resumes on the main thread. A lazily created singleton that lives as
+// long as the process; scripts hold the very object.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Demo1::Runtime {
 
-class TrackingSDK {
+class TrackingSDK : public std::enable_shared_from_this<TrackingSDK> {
 public:
+    TrackingSDK(const TrackingSDK&) = delete;
+    TrackingSDK& operator=(const TrackingSDK&) = delete;
+
     static TrackingSDK& Instance();
 
     // Age of the install, in minutes, from which the service stops sending (21 days).

@@ -25,8 +25,8 @@ constexpr const char* kInstallTimeKey = "InstallTime";
 constexpr const char* kChannelKey = "Channel";
 constexpr const char* kReferrerReceivedKey = "BikeResponseInstallReferrer";
 
-std::unique_ptr<AppInfo>& Slot() {
-    static std::unique_ptr<AppInfo> instance;
+std::shared_ptr<AppInfo>& Slot() {
+    static std::shared_ptr<AppInfo> instance;
     return instance;
 }
 

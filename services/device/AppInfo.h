@@ -4,7 +4,7 @@
 // record. Made on first use, on the main thread: the first launch stores its time and asks
 // the store for the referrer, whose answer may come at any later time of that run and from
 // another thread; it is handed to the main thread through the main-thread queues.
-// A lazily created singleton that lives as long as the process.
+// A lazily created singleton that lives as long as the process; scripts hold the very object.
 
 #include <functional>
 #include <memory>
@@ -14,8 +14,11 @@
 
 namespace Demo1::Runtime {
 
-class AppInfo {
+class AppInfo : public std::enable_shared_from_this<AppInfo> {
 public:
+    AppInfo(const AppInfo&) = delete;
+    AppInfo& operator=(const AppInfo&) = delete;
+
     // The listener the store's referrer receiver calls, on whatever thread it answers.
     class GooglePlayInstallReferrerBroadcastReceiver {
     public:
@@ -38,7 +41,8 @@ public:
     // Reads the campaign out of the referrer text; any failure is logged as an error.
     void ReceiveReferrerUrl(const std::string& url);
 
-    // Back to a fresh process (tests): the next Instance() reads the install facts again.
+    // Back to a fresh process (tests): the next Instance() reads the install facts again (a
+    // script that still holds the old object keeps it).
     static void Reset();
 
 private:

@@ -15,8 +15,8 @@
 namespace Demo1::Runtime {
 
 AppServer& AppServer::Instance() {
-    static AppServer instance;
-    return instance;
+    static const std::shared_ptr<AppServer> instance(new AppServer());
+    return *instance;
 }
 
 void AppServer::Init(bool uselocalData) {

@@ -12,10 +12,11 @@
 // - GetValue answers at once when loaded; otherwise its callback runs on the main thread once
 //   the facade is loaded, which is at most valueWaitSeconds later. Readers are answered in
 //   the order they asked.
-// A lazily created singleton that lives as long as the process.
+// A lazily created singleton that lives as long as the process; scripts hold the very object.
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,11 @@
 
 namespace Demo1::Runtime {
 
-class AppServer {
+class AppServer : public std::enable_shared_from_this<AppServer> {
 public:
+    AppServer(const AppServer&) = delete;
+    AppServer& operator=(const AppServer&) = delete;
+
     using ValueCallback = std::function<void(const std::string& value)>;
 
     static AppServer& Instance();

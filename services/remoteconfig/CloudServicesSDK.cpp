@@ -36,8 +36,8 @@ std::string CutText(const std::string& text, std::size_t limit) {
 }  // namespace
 
 CloudServicesSDK& CloudServicesSDK::Instance() {
-    static CloudServicesSDK instance;
-    return instance;
+    static const std::shared_ptr<CloudServicesSDK> instance(new CloudServicesSDK());
+    return *instance;
 }
 
 double CloudServicesSDK::ElapsedMilliseconds() const {

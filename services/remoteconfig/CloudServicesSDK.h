@@ -9,10 +9,12 @@
 // - The crash-report hook runs on whatever thread logs: error lines only, under one fixed key,
 //   cut to crashMessageBytes.
 // - OnRemoteConfigUpdated is raised once per key of a real-time update, after activation.
-// A lazily created singleton that lives as long as the process.
+// A lazily created singleton that lives as long as the process. Scripts hold the very object
+// and its events (never copies), so their listeners hear the native raises.
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "platform/engine/Event.h"
@@ -20,12 +22,26 @@
 namespace Demo1::Runtime {
 
 // The remote-configuration events as the scripts see them: a fetch's end (true after a
-// successful activation), and one key and its value of a real-time update.
-class RemoteConfigLoadedEvent : public engine::Event<bool> {};
-class RemoteConfigUpdatedEvent : public engine::Event<std::string, std::string> {};
-
-class CloudServicesSDK {
+// successful activation), and one key and its value of a real-time update. Each is a part of
+// its service and is never copied.
+class RemoteConfigLoadedEvent : public engine::Event<bool> {
 public:
+    RemoteConfigLoadedEvent() = default;
+    RemoteConfigLoadedEvent(const RemoteConfigLoadedEvent&) = delete;
+    RemoteConfigLoadedEvent& operator=(const RemoteConfigLoadedEvent&) = delete;
+};
+class RemoteConfigUpdatedEvent : public engine::Event<std::string, std::string> {
+public:
+    RemoteConfigUpdatedEvent() = default;
+    RemoteConfigUpdatedEvent(const RemoteConfigUpdatedEvent&) = delete;
+    RemoteConfigUpdatedEvent& operator=(const RemoteConfigUpdatedEvent&) = delete;
+};
+
+class CloudServicesSDK : public std::enable_shared_from_this<CloudServicesSDK> {
+public:
+    CloudServicesSDK(const CloudServicesSDK&) = delete;
+    CloudServicesSDK& operator=(const CloudServicesSDK&) = delete;
+
     // The crash reporter's key that holds the latest error line.
     static inline const std::string CrashMessageKey = "last_error_message";
 

@@ -45,6 +45,12 @@ inline script::NativeHandle HandleOfValue(JSContextRef ctx, JSValueRef value) {
 template <class T>
 inline constexpr bool IsByReference = false;
 
+// A by-reference object that owns itself shared (std::enable_shared_from_this; a plain-object
+// singleton, for one): wherever a member answers it by reference, scripts receive the shared
+// object itself, and its parts keep it alive.
+template <class T>
+concept OwnsItselfShared = requires(const T& object) { object.weak_from_this(); };
+
 // The table entry of an exposed type that cannot be copied (a manager or machine that an engine
 // object keeps as a member): a script holds such an object either as its own (made by its
 // constructor or handed over shared) or as a part of its engine object, which it does not keep
@@ -189,14 +195,44 @@ struct Convert<std::shared_ptr<T>> {
 
 namespace bindings {
 
-// A part of an engine object that a member of it answers by reference (a by-reference type).
+// The shared pointer that owns an object that owns itself shared; none when none owns it yet.
+template <OwnsItselfShared T>
+std::shared_ptr<T> SharedSelf(const T& object) {
+    return std::const_pointer_cast<T>(std::static_pointer_cast<const T>(object.weak_from_this().lock()));
+}
+
+template <OwnsItselfShared T>
+std::shared_ptr<T> RequireSharedSelf(const T& object) {
+    std::shared_ptr<T> self = SharedSelf(object);
+    if (!self) throw std::logic_error("a shared native object is answered before a shared pointer owns it");
+    return self;
+}
+
+// A by-reference object that owns itself shared, answered by reference: the shared object.
+template <class T>
+JSValueRef AnswerShared(JSContextRef ctx, const T& object) {
+    static_assert(OwnsItselfShared<T>, "a by-reference object is answered as a part of its owner or shared");
+    return script::Convert<std::shared_ptr<T>>::To(ctx, RequireSharedSelf(object));
+}
+
+// A part of an engine object, or of a shared by-reference object, that a member of it answers
+// by reference (a by-reference type). A part of an engine object does not keep it alive; a part
+// of a shared object does.
 template <class T, class Owner>
 JSValueRef AnswerPart(JSContextRef ctx, T& part, Owner& owner) {
-    if constexpr (IsByReference<std::remove_const_t<T>>) {
-        using Part = std::remove_const_t<T>;
-        return WrapByReference<Part>(ctx, {nullptr, owner.weak_from_this(), const_cast<Part*>(&part)});
+    using Part = std::remove_const_t<T>;
+    if constexpr (!IsByReference<Part>) {
+        return script::Convert<Part>::To(ctx, part);
     } else {
-        return script::Convert<std::remove_const_t<T>>::To(ctx, part);
+        if constexpr (OwnsItselfShared<Part>) {
+            if (SharedSelf(part)) return AnswerShared(ctx, part);
+        }
+        Part* object = const_cast<Part*>(&part);
+        if constexpr (IsEngineObject<Owner>) {
+            return WrapByReference<Part>(ctx, {nullptr, owner.weak_from_this(), object});
+        } else {
+            return WrapByReference<Part>(ctx, {std::shared_ptr<void>(RequireSharedSelf(owner), object), {}, object});
+        }
     }
 }
 

@@ -162,7 +162,11 @@ private:
 
 template <class R>
 JSValueRef Answer(JSContextRef ctx, const R& result) {
-    return script::Convert<std::remove_cvref_t<R>>::To(ctx, result);
+    if constexpr (IsByReference<std::remove_cvref_t<R>>) {
+        return AnswerShared(ctx, result);
+    } else {
+        return script::Convert<std::remove_cvref_t<R>>::To(ctx, result);
+    }
 }
 
 }  // namespace bindings

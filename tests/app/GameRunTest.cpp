@@ -87,7 +87,7 @@ TEST_F(GameRunTest, EditorResourceModeRunsTheSampleScriptsUntilTheyAskToQuit) {
                              "ride 4 levels, 3 payouts, result Track104, finish 1/0, falls 1, rescues 1"));
 }
 
-TEST_F(GameRunTest, TheSampleGesturePansTheParkCameraAndTapsTheRide) {
+TEST_F(GameRunTest, TheSampleGesturePansTheParkCameraTapsTheRideAndLeavesTheGameForAWhile) {
     StaticWrap::BindingRegistry::InstallCreationHook();
     options.editorResourceMode = true;
     options.frames = 0;
@@ -97,6 +97,9 @@ TEST_F(GameRunTest, TheSampleGesturePansTheParkCameraAndTapsTheRide) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "camera at (18.6, -70.0)"));
     // Then the tap on the downhill ride met its collider in the physics world.
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "world taps 1 (Downhill)"));
+    // And the player's segmentation heard the application leave and come back.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "OnLeaveGame"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "OnBackGame"));
 }
 
 TEST_F(GameRunTest, AnInputScriptThatDoesNotParseEndsTheRunWithItsLine) {

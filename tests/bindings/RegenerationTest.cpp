@@ -136,6 +136,41 @@ TEST_F(Regeneration, MemberWithoutScriptFormFailsUnlessTheKeptListNamesIt) {
     EXPECT_NE(Generate(), 0);
 }
 
+// An object that cannot be copied crosses by reference: a shared one (a singleton) as itself,
+// with its parts; one whose lifetime scripts cannot follow, neither it nor its parts.
+TEST_F(Regeneration, NonCopyableObjectsCrossOnlyWhereScriptsCanKeepThemAlive) {
+    Write("types.txt", "Demo::Signal Demo.Signal Hub.h\nDemo::Hub Demo.Hub Hub.h\nDemo::Panel Demo.Panel Hub.h\n");
+    Write("Hub.h",
+          "#include <memory>\n"
+          "namespace Demo {\n"
+          "struct Signal { Signal() = default; Signal(const Signal&) = delete; void Raise(); };\n"
+          "struct Hub : std::enable_shared_from_this<Hub> {\n"
+          "  Hub(const Hub&) = delete;\n"
+          "  static Hub& Instance();\n"
+          "  Signal changed;\n"
+          "  Signal& latest();\n"
+          "};\n"
+          "struct Panel {\n"
+          "  Panel(const Panel&) = delete;\n"
+          "  static Panel& Instance();\n"
+          "  Signal changed;\n"
+          "};\n"
+          "}\n");
+    EXPECT_NE(Generate(), 0);
+    const std::string hub = Read("out/Demo_HubBinding.cpp");
+    EXPECT_NE(hub.find("F_Instance"), std::string::npos) << hub;
+    EXPECT_NE(hub.find("bindings::AnswerPart(ctx, target.changed, target)"), std::string::npos) << hub;
+    EXPECT_NE(hub.find("bindings::AnswerPart(ctx, target.latest(), target)"), std::string::npos) << hub;
+    EXPECT_EQ(hub.find("S_changed"), std::string::npos) << "a part is never assigned";
+    const std::string report = Read("out/left_out_members.txt");
+    EXPECT_EQ(report.find("Demo::Hub::"), std::string::npos) << report;
+    EXPECT_NE(report.find("Demo::Panel::Instance() | result (Demo::Panel &) is a part of an object that scripts "
+                          "cannot follow | NOT KEPT"),
+              std::string::npos) << report;
+    EXPECT_NE(report.find("Demo::Panel::changed | type (Demo::Signal) has no script form | NOT KEPT"), std::string::npos)
+        << report;
+}
+
 TEST_F(Regeneration, ListedTypeMissingFromItsHeaderFailsTheBuild) {
     Write("types.txt", "Demo::Missing Demo.Missing Gauge.h\n");
     Write("Gauge.h", "namespace Demo { struct Gauge {}; }\n");

@@ -12,6 +12,10 @@ its bases, as in C++, whatever its access):
 - fields: public data members; static ones too; const and constexpr ones are read-only.
 Engine objects (exposed types derived from engine::Object, which the scenes own) cross only by
 reference, by address or as engine::Handle, and have no constructors for the scripts.
+Exposed types that cannot be copied cross by reference: as shared objects, as parts of an
+engine object or of a shared object (fields and members answering them by reference), or as
+themselves when they own themselves shared (std::enable_shared_from_this), wherever a member
+answers them by reference (a plain-object singleton's Instance(), for one).
 A member whose types have no script form is left out; so are trailing defaulted parameters
 from the first one without a script form on.
 """
@@ -183,7 +187,7 @@ class Types:
         # each; shared ones (std::shared_ptr) and engine objects (engine::Handle).
         self.opaque = {}
         self.opaque_engine_objects = {}
-        self.owner_is_engine_object = False  # of the type being read
+        self.owner_holds_parts = False  # the type being read: an engine object or a shared object
 
     def spelling(self, t):
         return t.get_canonical().spelling
@@ -203,6 +207,11 @@ class Types:
         name = self.exposed_name(c)
         return c.kind == T.RECORD and name in self.exposed and name not in self.engine_objects \
             and not copyable(c.get_declaration())
+
+    def is_shared(self, t):
+        """A by-reference type that owns itself shared: scripts may hold it wherever it is."""
+        c = t.get_canonical()
+        return self.is_by_reference(c) and derives_from(c.get_declaration(), "std::enable_shared_from_this")
 
     def is_engine_object(self, t):
         c = t.get_canonical()
@@ -382,8 +391,9 @@ def read_method(cursor, types, left_out, resolve=same):
             left_out.note(cursor, "result (%s) has no script form" % written(rt, cursor.result_type))
             return None
         c = rt.get_canonical()
-        part = c.kind == T.LVALUEREFERENCE and types.is_by_reference(c.get_pointee())
-        if part and (cursor.is_static_method() or not types.owner_is_engine_object):
+        part = c.kind == T.LVALUEREFERENCE and types.is_by_reference(c.get_pointee()) \
+            and not types.is_shared(c.get_pointee())
+        if part and (cursor.is_static_method() or not types.owner_holds_parts):
             left_out.note(cursor, "result (%s) is a part of an object that scripts cannot follow"
                           % written(rt, cursor.result_type))
             return None
@@ -506,7 +516,7 @@ def read_type(cxx, path, cursor, types, instances):
     # the implicit default constructor.
     declared_ctor = specialization or any(c.kind == K.CONSTRUCTOR for c in cursor.get_children())
     scene_made = cursor.is_abstract_record() or cxx in types.engine_objects
-    types.owner_is_engine_object = cxx in types.engine_objects
+    types.owner_holds_parts = cxx in types.engine_objects or types.is_shared(cursor.type)
     for m, resolve, owner in class_members(cursor, instances):
         left_out = model.left_out.of(owner)
         t = resolve(m.type) if m.kind in (K.FIELD_DECL, K.VAR_DECL) else None
@@ -531,12 +541,18 @@ def read_type(cxx, path, cursor, types, instances):
                 if method:
                     methods.append(method)
         elif m.kind in (K.FIELD_DECL, K.VAR_DECL):
+            is_static = m.kind == K.VAR_DECL
+            if t is not None and types.is_by_reference(t) \
+                    and (types.is_shared(t) or (types.owner_holds_parts and not is_static)):
+                # Read-only: the script holds the very object (a part, or shared itself).
+                model.properties.append(Property(m.spelling, is_static, types.spelling(t), True, m.spelling, None))
+                model.properties[-1].part = not is_static
+                continue
             writable = t is not None and (not t.is_const_qualified() if m.kind == K.FIELD_DECL
                                           else is_writable_static(m, t))
             if t is None or not types.value_ok(t, writable):
                 left_out.note(m, "type (%s) has no script form" % written(t, m.type))
                 continue
-            is_static = m.kind == K.VAR_DECL
             model.properties.append(Property(m.spelling, is_static, types.spelling(t), True, m.spelling,
                                              "=" if writable else None))
     if not declared_ctor and not scene_made:

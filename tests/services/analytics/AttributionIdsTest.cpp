@@ -7,7 +7,7 @@
 
 namespace {
 
-using Demo1::Runtime::AttributionIds;
+using Ridgefell::AttributionIds;
 
 TEST(AttributionIdsTest, TablesAnswerTokensOrUnknown) {
     EXPECT_EQ(AttributionIds::GetAttributionId("noads2"), "Unknown");
