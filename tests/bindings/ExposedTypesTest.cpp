@@ -130,22 +130,18 @@ const char* const kExposedPaths[] = {
 
 // Promised to the scripts, not built yet: remove a path from here when its type joins the list.
 const std::set<std::string> kNotBuiltYet = {
-    "Ridgefell.AttributionIds", "Ridgefell.BehaviorRecoveryAnimator", "Ridgefell.BehaviorRecoveryNode",
-    "Ridgefell.BehaviorRecoveryNode.RecoveryNode", "Ridgefell.BikeAnimator",
-    "Ridgefell.BinaryReaderExtension", "Ridgefell.Data", "Ridgefell.GlowButton", "Ridgefell.GuideHalf",
+    "Ridgefell.BinaryReaderExtension", "Ridgefell.GlowButton", "Ridgefell.GuideHalf",
     "Ridgefell.HorizontalScrollPage", "Ridgefell.HyperlinkText", "Ridgefell.ImpactData",
-    "Ridgefell.LPressButton", "Ridgefell.MeshesHelper", "Ridgefell.NotificationInfo",
-    "Ridgefell.PinchZoom", "Ridgefell.PressButtonClick", "Ridgefell.PressDownhillButtonClick",
-    "Ridgefell.Receipts", "Ridgefell.SOBase", "Ridgefell.SingleSlowSkill",
+    "Ridgefell.LPressButton", "Ridgefell.PinchZoom", "Ridgefell.PressButtonClick",
+    "Ridgefell.PressDownhillButtonClick", "Ridgefell.SOBase", "Ridgefell.SingleSlowSkill",
     "Ridgefell.SingleStrikeBroadsideSkill", "Ridgefell.SingleStrikeCentreSkill",
     "Ridgefell.SliderButtonClick", "Ridgefell.TopListCellView", "Ridgefell.TopListController",
-    "Ridgefell.TypedSoundPlayer", "Ridgefell.UiGroupHelper", "Ridgefell.UnlockModelController",
-    "Ridgefell.UpdateResourceForm", "Ridgefell.UpgradeTouchPoint", "Ridgefell.VContent",
-    "Ridgefell.VElement", "Ridgefell.WebUtility", "Vostra.DialogHint",
+    "Ridgefell.TypedSoundPlayer", "Ridgefell.UiGroupHelper", "Ridgefell.UpdateResourceForm",
+    "Ridgefell.VContent", "Ridgefell.VElement", "Ridgefell.WebUtility", "Vostra.DialogHint",
     "Vostra.GuideCanvas", "Vostra.GuideHintBikeTarget", "Vostra.GuideHintDialogAnim",
     "Vostra.GuideHintUITargetAnimat", "Vostra.GuideHintUiTarget", "Vostra.GuideMask",
     "Vostra.GuideObjectManager", "Vostra.GuideSetting", "Vostra.ReflectionUtils",
-    "Vostra.SliderButton", "PlaceHolderViewHelper", "StateExtension", "UnderLineText", "WordMatchSO",
+    "Vostra.SliderButton", "PlaceHolderViewHelper", "UnderLineText", "WordMatchSO",
 };
 
 TEST_F(ExposedTypes, EveryPromisedSystemTypeSitsAtItsPath) {
