@@ -74,7 +74,7 @@ std::string BinaryReader::ReadString() { return std::string(ReadBytes(ReadCount(
 
 std::string_view BinaryReader::ReadBytes(std::size_t count) {
     if (count > bytes_.size() - position_) throw BinaryFormatError("the data ends early");
-    const auto bytes = bytes_.substr(position_, count);
+    const auto bytes = std::string_view(bytes_).substr(position_, count);
     position_ += count;
     return bytes;
 }

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace framework {
 
@@ -31,9 +33,14 @@ private:
     std::string bytes_;
 };
 
+// Reads a copy of its bytes from the start, so that a reader stays valid on its own (scripts
+// make readers of their byte arrays). A reader is a position in a stream and is not copied.
 class BinaryReader {
 public:
-    explicit BinaryReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit BinaryReader(std::string bytes) : bytes_(std::move(bytes)) {}
+    explicit BinaryReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes.begin(), bytes.end()) {}
+    BinaryReader(const BinaryReader&) = delete;
+    BinaryReader& operator=(const BinaryReader&) = delete;
 
     std::int32_t Read7BitEncodedInt();
     // A 7-bit int that must not be negative (a count or an index).
@@ -47,6 +54,7 @@ public:
     // A little-endian IEEE 754 single.
     float ReadSingle();
     std::string ReadString();
+    // A view of the reader's own bytes, valid while the reader lives.
     std::string_view ReadBytes(std::size_t count);
 
     bool AtEnd() const { return position_ == bytes_.size(); }
@@ -55,7 +63,7 @@ public:
 private:
     std::uint8_t NextByte();
 
-    std::string_view bytes_;
+    std::string bytes_;
     std::size_t position_ = 0;
 };
 

@@ -86,7 +86,7 @@ void ReadResourceHead(BinaryReader& reader, Resource& resource) {
 
 template <class Read>
 auto Guarded(std::string_view what, std::string_view bytes, Read read) -> std::optional<decltype(read(std::declval<BinaryReader&>()))> {
-    BinaryReader reader(bytes);
+    BinaryReader reader{std::string(bytes)};
     try {
         auto list = read(reader);
         if (!reader.AtEnd()) throw BinaryFormatError("bytes follow the end of the list");
