@@ -1,17 +1,17 @@
 #include "startup/loaders/UpdateResourceForm.h"
 
-#include "platform/engine/SceneObject.h"
 #include "platform/framework/scenefile/SceneFields.h"
 
 namespace Ridgefell {
 
 void UpdateResourceForm::ReadEditorFields(const framework::SceneFields& fields) {
-    engine::Handle<engine::SceneObject> slider;
-    fields.Read("m_ProgressSlider", slider);
-    if (slider) m_ProgressSlider = slider->GetComponent<engine::Slider>();
-    engine::Handle<engine::SceneObject> text;
-    fields.Read("m_DescriptionText", text);
-    if (text) m_DescriptionText = text->GetComponent<engine::Text>();
+    fields.Read("m_ProgressSlider", progressObject_);
+    fields.Read("m_DescriptionText", descriptionObject_);
+}
+
+void UpdateResourceForm::Awake() {
+    if (progressObject_) m_ProgressSlider = progressObject_->GetComponent<engine::Slider>();
+    if (descriptionObject_) m_DescriptionText = descriptionObject_->GetComponent<engine::Text>();
 }
 
 void UpdateResourceForm::SetProgress(float progress, const std::string& description) {

@@ -4,11 +4,13 @@
 // with the form's object.
 //
 // Editor fields: "m_ProgressSlider" and "m_DescriptionText", object references to the objects
-// of its slider and its text; either may be missing, and is then left alone.
+// of its slider and its text (taken when it awakes); either may be missing, and is then left
+// alone.
 
 #include <string>
 
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/framework/scenefile/EditorFields.h"
 #include "platform/framework/ui/UIFormLogic.h"
 #include "platform/ui/Slider.h"
@@ -25,6 +27,14 @@ public:
 
     engine::Handle<engine::Slider> m_ProgressSlider;
     engine::Handle<engine::Text> m_DescriptionText;
+
+protected:
+    void Awake() override;
+
+private:
+    // The referenced objects: their components may be made after this one's fields are read.
+    engine::Handle<engine::SceneObject> progressObject_;
+    engine::Handle<engine::SceneObject> descriptionObject_;
 };
 
 }  // namespace Ridgefell

@@ -54,14 +54,18 @@ public:
     // A little-endian IEEE 754 single.
     float ReadSingle();
     std::string ReadString();
-    // A view of the reader's own bytes, valid while the reader lives.
-    std::string_view ReadBytes(std::size_t count);
+    // Raises BinaryFormatError for a negative count.
+    std::vector<std::uint8_t> ReadBytes(std::int32_t count);
+    // Reads as many bytes as the mark has; true when they are the mark.
+    bool ReadMark(std::string_view mark);
 
     bool AtEnd() const { return position_ == bytes_.size(); }
     std::size_t Position() const { return position_; }
 
 private:
     std::uint8_t NextByte();
+    // The next `count` bytes of the reader's own copy.
+    std::string_view Next(std::size_t count);
 
     std::string bytes_;
     std::size_t position_ = 0;

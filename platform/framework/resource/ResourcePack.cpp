@@ -62,7 +62,7 @@ std::optional<ResourcePack> ResourcePack::Open(const std::string& path) {
         if (!ReadAt(fd, head.data(), head.size(), 0))
             throw BinaryFormatError("the file is shorter than a pack's head");
         BinaryReader headReader(std::move(head));
-        if (headReader.ReadBytes(kMark.size()) != kMark || headReader.ReadBytes(1)[0] != kFormatVersion)
+        if (!headReader.ReadMark(kMark) || headReader.ReadByte() != static_cast<std::uint8_t>(kFormatVersion))
             throw BinaryFormatError("the file is not a pack of this format");
         const auto indexSize = static_cast<std::uint32_t>(headReader.ReadInt32());
         const auto fileSize = static_cast<std::size_t>(facts.st_size);
