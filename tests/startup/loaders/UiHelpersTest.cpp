@@ -28,10 +28,19 @@ protected:
 };
 
 TEST_F(UiHelpersTest, AGroupsCanvasSortsByTheGroupsDepthOverItsParent) {
-    ui->sceneObject().AddComponent<engine::Canvas>();
-    ui->Manager().SetUIGroupHelperTypeName("Ridgefell::UiGroupHelper");
-    ASSERT_TRUE(ui->AddUIGroup("Popups", 3));
-    const auto& group = *ui->Manager().GetUIGroup("Popups");
+    // The UI object as the launch scene has it: a canvas, and the UI component naming the helper.
+    framework::RegisterFrameworkSceneTypes();
+    const auto root = framework::SceneFile::Instantiate(framework::AssetDocument{
+        "Assets/UI.prefab", "Prefab",
+        {{"$type", "Prefab"},
+         {"name", "UI"},
+         {"components",
+          {{{"type", "engine::Canvas"}},
+           {{"type", "framework::UIComponent"},
+            {"fields", {{"m_UIGroupHelperTypeName", "Ridgefell::UiGroupHelper"}}}}}}}});
+    const auto launchUi = root->GetComponent<framework::UIComponent>();
+    ASSERT_TRUE(launchUi->AddUIGroup("Popups", 3));
+    const auto& group = *launchUi->Manager().GetUIGroup("Popups");
     const auto canvas = group.Holder()->GetComponent<engine::Canvas>();
     ASSERT_TRUE(canvas);
     EXPECT_TRUE(group.Holder()->GetComponent<engine::GraphicRaycaster>());
@@ -44,9 +53,9 @@ TEST_F(UiHelpersTest, AGroupsCanvasSortsByTheGroupsDepthOverItsParent) {
     EXPECT_EQ(element->anchorMin(), engine::Vector2(0, 0));
     EXPECT_EQ(element->anchorMax(), engine::Vector2(1, 1));
     EXPECT_EQ(element->sizeDelta(), engine::Vector2(0, 0));
-    EXPECT_EQ(element->rect().size(), engine::RectTransform::Of(ui->transform())->rect().size());
+    EXPECT_EQ(element->rect().size(), engine::RectTransform::Of(root->transform())->rect().size());
 
-    ui->SetUIGroupDepth("Popups", 8);
+    launchUi->SetUIGroupDepth("Popups", 8);
     EXPECT_EQ(canvas->sortingOrder(), 8);
 }
 
