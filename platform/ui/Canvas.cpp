@@ -14,6 +14,7 @@ void Canvas::ReadEditorFields(const framework::SceneFields& fields) {
     if (mode >= 0 && mode <= static_cast<int>(RenderMode::WorldSpace)) renderMode_ = static_cast<RenderMode>(mode);
     fields.Read("scaleFactor", scaleFactor_);
     fields.Read("sortingOrder", sortingOrder_);
+    fields.Read("overrideSorting", overrideSorting_);
     fields.Read("planeDistance", planeDistance_);
     Handle<SceneObject> cameraObject;
     fields.Read("worldCamera", cameraObject);

@@ -6,7 +6,8 @@
 // scene put them and are seen through `worldCamera`. Main thread; lives with its scene object.
 //
 // Editor fields: "renderMode" (0 overlay, 1 camera, 2 world), "scaleFactor" (1),
-// "sortingOrder" (0), "worldCamera" (an object reference to the camera's object),
+// "sortingOrder" (0), "overrideSorting" (false: a nested canvas sorts with its root canvas;
+// true: by its own sorting order), "worldCamera" (an object reference to the camera's object),
 // "planeDistance" (100: how far before a camera canvas's camera its plane stands; kept only).
 
 #include "platform/camera/Camera.h"
@@ -33,6 +34,8 @@ public:
     void SetPlaneDistance(float distance) { planeDistance_ = distance; }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
     // The outermost canvas above (or at) this one.
     Handle<Canvas> rootCanvas() const;
 
@@ -46,6 +49,7 @@ private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     float scaleFactor_ = 1.0f;
     int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
     float planeDistance_ = 100.0f;
     Handle<Camera> worldCamera_;
 };

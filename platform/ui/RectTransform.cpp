@@ -18,6 +18,13 @@ Handle<RectTransform> RectTransform::Of(const Transform& transform) {
     return transform.sceneObject().GetComponent<RectTransform>();
 }
 
+void RectTransform::StretchOverParent() {
+    SetAnchorMin(Vector2::zero);
+    SetAnchorMax(Vector2::one);
+    SetAnchoredPosition(Vector2::zero);
+    SetSizeDelta(Vector2::zero);
+}
+
 Handle<RectTransform> RectTransform::parentRect() const {
     const Transform* parent = transform().parent();
     return parent ? Of(*parent) : Handle<RectTransform>{};

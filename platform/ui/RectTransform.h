@@ -45,6 +45,8 @@ public:
     void SetOffsetMin(const Vector2& offset);
     Vector2 offsetMax() const;
     void SetOffsetMax(const Vector2& offset);
+    // Covers the parent element: anchors (0, 0) and (1, 1), anchored position and size delta 0.
+    void StretchOverParent();
 
     // The element of the parent object, or empty.
     Handle<RectTransform> parentRect() const;

@@ -14,6 +14,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMesh.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ void RegisterUiSceneTypes() {
     SceneTypeRegistry::Register<Canvas>();
     SceneTypeRegistry::Register<Graphic>();
     SceneTypeRegistry::Register<Text>();
+    SceneTypeRegistry::Register<TextMesh>();
     SceneTypeRegistry::Register<GraphicRaycaster>();
     SceneTypeRegistry::Register<EventSystem>();
     SceneTypeRegistry::Register<CanvasGroup>();

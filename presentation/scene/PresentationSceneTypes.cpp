@@ -29,6 +29,8 @@
 #include "presentation/localization/LanguageSettingInEditor.h"
 #include "presentation/localization/LocalizationManager.h"
 #include "presentation/localization/LocalizedText.h"
+#include "presentation/localization/LoadLocalization.h"
+#include "presentation/localization/MeshTextLocalization.h"
 #include "presentation/text/FontWidthAuto.h"
 #include "presentation/text/HyperlinkText.h"
 #include "presentation/text/NewText.h"
@@ -46,6 +48,8 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<LanguageSettingInEditor>();
     SceneTypeRegistry::Register<LocalizedText>();
     SceneTypeRegistry::Register<StaticLocalizedText>();
+    SceneTypeRegistry::Register<MeshTextLocalization>();
+    SceneTypeRegistry::Register<LoadLocalization>();
     engine::RegisterUiSceneTypes();
     SceneTypeRegistry::Register<CameraMoverAndZoomer>();
     SceneTypeRegistry::Register<CameraMoveRange>();

@@ -8,6 +8,7 @@
 #include "platform/framework/components/FrameworkComponent.h"
 #include "platform/framework/components/LocalizationComponent.h"
 #include "platform/framework/components/ReservedComponents.h"
+#include "platform/framework/datatable/DataTableComponent.h"
 #include "platform/framework/objectpool/ObjectPoolComponent.h"
 #include "platform/framework/components/ResourceComponent.h"
 #include "platform/framework/components/SceneComponent.h"

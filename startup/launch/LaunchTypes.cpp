@@ -12,6 +12,8 @@
 #include "startup/launch/Launcher.h"
 #include "startup/loaders/TsDestroyHook.h"
 #include "startup/loaders/TsPanel.h"
+#include "startup/loaders/UiGroupHelper.h"
+#include "startup/loaders/UpdateResourceForm.h"
 #include "startup/procedures/ProcedureEmpty.h"
 #include "startup/procedures/ProcedureInitResources.h"
 #include "startup/procedures/ProcedureLaunch.h"
@@ -36,6 +38,8 @@ void RegisterLaunchTypes() {
     SceneTypeRegistry::Register<PanelLoader>();
     SceneTypeRegistry::Register<TsPanel>();
     SceneTypeRegistry::Register<TsDestroyHook>();
+    SceneTypeRegistry::Register<UiGroupHelper>();
+    SceneTypeRegistry::Register<UpdateResourceForm>();
     SceneTypeRegistry::Register<Demo1::Runtime::Launcher>();
     SceneTypeRegistry::Register<DownloadManager>();
     SceneTypeRegistry::Register<LoadPanel>();

@@ -6,11 +6,17 @@
 #include <optional>
 #include <string_view>
 
+#include <fmt/format.h>
+
+#include "foundations/singleton/Constant.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/NumberText.h"
+#include "platform/framework/datatable/DataRowTypes.h"
 
 namespace Ridgefell {
 namespace {
+
+constexpr const char* kDataRowClassPrefixName = "Ridgefell.DR";
 
 // The N comma-separated floats of `value`; none, logged, when it has another count of parts
 // or a part is no number.
@@ -32,6 +38,24 @@ std::optional<std::array<float, N>> Parts(std::string_view value, const char* ki
 }
 
 }  // namespace
+
+void DataTableExtension::LoadDataTable(framework::DataTableComponent& dataTableComponent,
+                                       const std::string& dataTableName, const std::string& dataTableAssetName,
+                                       framework::UserData userData) {
+    const std::size_t split = dataTableName.find('_');
+    if (dataTableName.empty() || (split != std::string::npos && dataTableName.find('_', split + 1) != std::string::npos)) {
+        engine::Log::Warning("Data table name is invalid.");
+        return;
+    }
+    const std::string dataRowClassName = kDataRowClassPrefixName + dataTableName.substr(0, split);
+    if (!framework::DataRowTypes::IsRegistered(dataRowClassName)) {
+        engine::Log::Error(fmt::format("Can not get data row type with class name '{}'.", dataRowClassName));
+        return;
+    }
+    const std::string name = split == std::string::npos ? std::string() : dataTableName.substr(split + 1);
+    if (const auto table = dataTableComponent.CreateDataTable(dataRowClassName, name))
+        table->ReadData(dataTableAssetName, Constant::AssetPriority::DataTableAsset, std::move(userData));
+}
 
 engine::Color32 DataTableExtension::ParseColor32(const std::string& value) {
     const auto parts = Parts<4>(value, "a byte colour");

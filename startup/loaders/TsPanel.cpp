@@ -1,5 +1,6 @@
 #include "startup/loaders/TsPanel.h"
 
+#include "platform/engine/GetOrAddComponent.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
@@ -21,10 +22,7 @@ engine::Handle<engine::RectTransform> FrontPanelOf(const engine::Transform& pane
 }  // namespace
 
 const engine::Handle<engine::CanvasGroup>& TsPanel::SelfCanvasGroup() {
-    if (!_SelfCanvasGroup) {
-        _SelfCanvasGroup = sceneObject().GetComponent<engine::CanvasGroup>();
-        if (!_SelfCanvasGroup) _SelfCanvasGroup = sceneObject().AddComponent<engine::CanvasGroup>();
-    }
+    if (!_SelfCanvasGroup) _SelfCanvasGroup = engine::GetOrAddComponent<engine::CanvasGroup>(sceneObject());
     return _SelfCanvasGroup;
 }
 
@@ -39,12 +37,7 @@ std::optional<engine::Vector4> TsPanel::FrontPanelAnchor() const {
 
 void TsPanel::OnInit(const framework::UserData& userData) {
     UIFormLogic::OnInit(userData);
-    if (const auto self = engine::RectTransform::Of(transform())) {
-        self->SetAnchorMin({0, 0});
-        self->SetAnchorMax({1, 1});
-        self->SetAnchoredPosition({0, 0});
-        self->SetSizeDelta({0, 0});
-    }
+    if (const auto self = engine::RectTransform::Of(transform())) self->StretchOverParent();
     const auto frontPanel = FrontPanelOf(transform());
     if (NeedAdapt && frontPanel) {
         const auto anchor = UIAdapter::Instance ? UIAdapter::Instance->GetAnchor() : engine::Vector4(0, 0, 1, 1);

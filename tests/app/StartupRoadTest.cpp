@@ -37,6 +37,12 @@ void WriteText(const fs::path& path, const std::string& text) {
 
 bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
 
+// The resource version of the shipped packs, and the one of the update.
+const int kShipped = nlohmann::json::parse(ReadText(fs::path(RIDGEFELL_BINARY_DIR) / "game-packs/version.json"))
+                         .at("InternalResourceVersion")
+                         .get<int>();
+const int kUpdated = kShipped + 1;
+
 class StartupRoadTest : public ::testing::Test {
 protected:
     struct Server {
@@ -90,15 +96,15 @@ protected:
         BuildUpdate();
     }
 
-    // The sample game's packs at resource version 2, with a changed default dictionary (a
-    // resource of the group "base").
+    // The sample game's packs at the resource version after the shipped one, with a changed
+    // default dictionary (a resource of the group "base").
     void BuildUpdate() {
         const fs::path source = folder.path() / "update-source";
         fs::copy(testing_support::SourceGameFolder(), source, fs::copy_options::recursive);
         WriteText(source / "Assets/_Project_Assets/Configs/DefaultDictionary.txt.json",
                   nlohmann::json{{"$type", "TextAsset"}, {"text", "{\"Hello\": \"Updated\"}"}}.dump());
         std::string error;
-        ASSERT_TRUE(packtool::BuildPacks({source.string(), update.string(), 2, std::nullopt}, error)) << error;
+        ASSERT_TRUE(packtool::BuildPacks({source.string(), update.string(), kUpdated, std::nullopt}, error)) << error;
         versionRecord = nlohmann::json::parse(ReadText(update / "version.json"));
         versionRecord["LatestGameVersion"] = "1.0.0";
         versionRecord["InternalGameVersion"] = 1;
@@ -155,7 +161,7 @@ TEST_F(StartupRoadTest, FirstLaunchUnpacksTheBaseArchiveAndTheNextLaunchDoesNot)
     EXPECT_FALSE(fs::exists(data / "BaseUnzip"));
 
     // Same build again, the remote version equal to the installed one: nothing to do.
-    Announce(1);
+    Announce(kShipped);
     const auto second = Launch();
     EXPECT_EQ(second.exitCode, 0) << second.output;
     EXPECT_FALSE(Has(second.output, "loading: unpack")) << second.output;
@@ -165,10 +171,10 @@ TEST_F(StartupRoadTest, FirstLaunchUnpacksTheBaseArchiveAndTheNextLaunchDoesNot)
 }
 
 TEST_F(StartupRoadTest, ANewResourceVersionIsDownloadedBeforeTheScriptsStart) {
-    Announce(2);
+    Announce(kUpdated);
     const auto run = Launch();
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(Requested("/versions/1.0.0/version_1_0_0_2.json"));
+    EXPECT_TRUE(Requested("/versions/1.0.0/version_1_0_0_" + std::to_string(kUpdated) + ".json"));
     EXPECT_TRUE(Has(run.output, "需要更新 base")) << run.output;
     EXPECT_TRUE(Has(run.output, "[info] loading: download 100%")) << run.output;
     EXPECT_LT(run.output.find("loading: download 100%"), run.output.find("---------------- ProcedureLaunchTsEnv"));
@@ -184,7 +190,7 @@ TEST_F(StartupRoadTest, ANewResourceVersionIsDownloadedBeforeTheScriptsStart) {
 }
 
 TEST_F(StartupRoadTest, AFailedVersionCheckGoesOnWithTheInstalledPacks) {
-    Announce(2);
+    Announce(kUpdated);
     state.versionStatus = 503;
     const auto run = Launch();
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -194,7 +200,7 @@ TEST_F(StartupRoadTest, AFailedVersionCheckGoesOnWithTheInstalledPacks) {
 }
 
 TEST_F(StartupRoadTest, ADamagedDownloadEndsTheRunAndLeavesTheInstalledPacks) {
-    Announce(2);
+    Announce(kUpdated);
     state.damagePacks = true;
     const auto run = Launch();
     EXPECT_EQ(run.exitCode, 1) << run.output;
@@ -208,7 +214,7 @@ TEST_F(StartupRoadTest, ADamagedDownloadEndsTheRunAndLeavesTheInstalledPacks) {
 }
 
 TEST_F(StartupRoadTest, ShutdownDuringTheForcedUpdateEndsBeforeTheScriptsStart) {
-    Announce(2);
+    Announce(kUpdated);
     holdPacks = true;
     const auto run = Launch([](const std::string& output) { return Has(output, "需要更新 base"); });
     server.OpenGate();

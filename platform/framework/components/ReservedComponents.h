@@ -8,7 +8,6 @@ namespace framework {
 
 class ConfigComponent : public FrameworkComponent {};
 class DataNodeComponent : public FrameworkComponent {};
-class DataTableComponent : public FrameworkComponent {};
 class DebuggerComponent : public FrameworkComponent {};
 class DownloadComponent : public FrameworkComponent {};
 class EntityComponent : public FrameworkComponent {};

@@ -2,7 +2,8 @@
 // The framework's UI component: the scene's face of the UI manager (ui/UIManager.h), which it
 // moves on once per frame (closed forms are recycled, open ones updated with the frame's scaled
 // and unscaled time). Its groups' objects are made under
-// its own object.
+// its own object. Editor field: "m_UIGroupHelperTypeName" (the scene type of the groups'
+// helper, UIGroupHelperBase.h; empty: groups without a helper).
 
 #include <memory>
 #include <string>
@@ -10,13 +11,16 @@
 #include "platform/engine/Handle.h"
 #include "platform/framework/components/FrameworkComponent.h"
 #include "platform/framework/event/UserData.h"
+#include "platform/framework/scenefile/EditorFields.h"
 #include "platform/framework/ui/UIForm.h"
 #include "platform/framework/ui/UIManager.h"
 
 namespace framework {
 
-class UIComponent : public FrameworkComponent {
+class UIComponent : public FrameworkComponent, public EditorFields {
 public:
+    void ReadEditorFields(const SceneFields& fields) override;
+
     bool AddUIGroup(const std::string& uiGroupName, int depth = 0) { return Manager().AddUIGroup(uiGroupName, depth); }
     bool SetUIGroupDepth(const std::string& uiGroupName, int depth) {
         return Manager().SetUIGroupDepth(uiGroupName, depth);

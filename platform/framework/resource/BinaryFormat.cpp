@@ -70,11 +70,19 @@ std::int64_t BinaryReader::ReadInt64() {
 
 float BinaryReader::ReadSingle() { return std::bit_cast<float>(ReadInt32()); }
 
-std::string BinaryReader::ReadString() { return std::string(ReadBytes(ReadCount())); }
+std::string BinaryReader::ReadString() { return std::string(Next(ReadCount())); }
 
-std::string_view BinaryReader::ReadBytes(std::size_t count) {
+std::vector<std::uint8_t> BinaryReader::ReadBytes(std::int32_t count) {
+    if (count < 0) throw BinaryFormatError("a count is negative");
+    const std::string_view bytes = Next(static_cast<std::size_t>(count));
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+bool BinaryReader::ReadMark(std::string_view mark) { return Next(mark.size()) == mark; }
+
+std::string_view BinaryReader::Next(std::size_t count) {
     if (count > bytes_.size() - position_) throw BinaryFormatError("the data ends early");
-    const auto bytes = bytes_.substr(position_, count);
+    const auto bytes = std::string_view(bytes_).substr(position_, count);
     position_ += count;
     return bytes;
 }

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace framework {
 
@@ -31,9 +33,14 @@ private:
     std::string bytes_;
 };
 
+// Reads a copy of its bytes from the start, so that a reader stays valid on its own (scripts
+// make readers of their byte arrays). A reader is a position in a stream and is not copied.
 class BinaryReader {
 public:
-    explicit BinaryReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit BinaryReader(std::string bytes) : bytes_(std::move(bytes)) {}
+    explicit BinaryReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes.begin(), bytes.end()) {}
+    BinaryReader(const BinaryReader&) = delete;
+    BinaryReader& operator=(const BinaryReader&) = delete;
 
     std::int32_t Read7BitEncodedInt();
     // A 7-bit int that must not be negative (a count or an index).
@@ -47,15 +54,20 @@ public:
     // A little-endian IEEE 754 single.
     float ReadSingle();
     std::string ReadString();
-    std::string_view ReadBytes(std::size_t count);
+    // Raises BinaryFormatError for a negative count.
+    std::vector<std::uint8_t> ReadBytes(std::int32_t count);
+    // Reads as many bytes as the mark has; true when they are the mark.
+    bool ReadMark(std::string_view mark);
 
     bool AtEnd() const { return position_ == bytes_.size(); }
     std::size_t Position() const { return position_; }
 
 private:
     std::uint8_t NextByte();
+    // The next `count` bytes of the reader's own copy.
+    std::string_view Next(std::size_t count);
 
-    std::string_view bytes_;
+    std::string bytes_;
     std::size_t position_ = 0;
 };
 

@@ -61,15 +61,15 @@ std::optional<ResourcePack> ResourcePack::Open(const std::string& path) {
         if (::fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode)) throw BinaryFormatError("it is not a regular file");
         if (!ReadAt(fd, head.data(), head.size(), 0))
             throw BinaryFormatError("the file is shorter than a pack's head");
-        BinaryReader headReader(head);
-        if (headReader.ReadBytes(kMark.size()) != kMark || headReader.ReadBytes(1)[0] != kFormatVersion)
+        BinaryReader headReader(std::move(head));
+        if (!headReader.ReadMark(kMark) || headReader.ReadByte() != static_cast<std::uint8_t>(kFormatVersion))
             throw BinaryFormatError("the file is not a pack of this format");
         const auto indexSize = static_cast<std::uint32_t>(headReader.ReadInt32());
         const auto fileSize = static_cast<std::size_t>(facts.st_size);
         if (indexSize > fileSize - kHeadSize) throw BinaryFormatError("the index is longer than the file");
         std::string index(indexSize, '\0');
         if (!ReadAt(fd, index.data(), index.size(), kHeadSize)) throw BinaryFormatError("the index can not be read");
-        BinaryReader reader(index);
+        BinaryReader reader(std::move(index));
         std::size_t offset = kHeadSize + indexSize;
         const std::size_t count = reader.ReadEntryCount();
         for (std::size_t i = 0; i < count; ++i) {

@@ -16,8 +16,8 @@ void WriteHeader(BinaryWriter& writer, std::string_view mark) {
 }
 
 void ReadHeader(BinaryReader& reader, std::string_view mark) {
-    if (reader.ReadBytes(mark.size()) != mark) throw BinaryFormatError("the file is not of this kind");
-    if (reader.ReadBytes(1)[0] != kFormatVersion) throw BinaryFormatError("the format version is unknown");
+    if (!reader.ReadMark(mark)) throw BinaryFormatError("the file is not of this kind");
+    if (reader.ReadByte() != static_cast<std::uint8_t>(kFormatVersion)) throw BinaryFormatError("the format version is unknown");
 }
 
 void WriteIndexes(BinaryWriter& writer, const std::vector<std::int32_t>& indexes) {
@@ -62,7 +62,7 @@ void WriteLoadType(BinaryWriter& writer, ResourceLoadType loadType) {
 }
 
 ResourceLoadType ReadLoadType(BinaryReader& reader) {
-    const auto byte = static_cast<std::uint8_t>(reader.ReadBytes(1)[0]);
+    const std::uint8_t byte = reader.ReadByte();
     if (byte > static_cast<std::uint8_t>(ResourceLoadType::LoadFromBinary)) throw BinaryFormatError("unknown load type");
     return static_cast<ResourceLoadType>(byte);
 }
@@ -86,7 +86,7 @@ void ReadResourceHead(BinaryReader& reader, Resource& resource) {
 
 template <class Read>
 auto Guarded(std::string_view what, std::string_view bytes, Read read) -> std::optional<decltype(read(std::declval<BinaryReader&>()))> {
-    BinaryReader reader(bytes);
+    BinaryReader reader{std::string(bytes)};
     try {
         auto list = read(reader);
         if (!reader.AtEnd()) throw BinaryFormatError("bytes follow the end of the list");

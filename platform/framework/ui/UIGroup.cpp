@@ -4,11 +4,15 @@
 
 namespace framework {
 
-UIGroup::UIGroup(std::string name, int depth, engine::Handle<engine::SceneObject> holder)
-    : name_(std::move(name)), depth_(depth), holder_(std::move(holder)) {}
+UIGroup::UIGroup(std::string name, int depth, engine::Handle<engine::SceneObject> holder,
+                 engine::Handle<UIGroupHelperBase> helper)
+    : name_(std::move(name)), depth_(depth), holder_(std::move(holder)), helper_(std::move(helper)) {
+    if (helper_) helper_->SetDepth(depth_);
+}
 
 void UIGroup::SetDepth(int depth) {
     depth_ = depth;
+    if (helper_) helper_->SetDepth(depth_);
     Refresh();
 }
 

@@ -3,7 +3,7 @@
 // under the group's own scene object, at a depth (the group's sorting order) that its forms
 // are told. After each change of its forms it refreshes them from the top: a form below one
 // that pauses covered forms is paused, every form below another is covered, and each learns
-// its place.
+// its place. Its helper (UIGroupHelperBase.h), when it has one, is told each depth too.
 
 #include <string>
 #include <vector>
@@ -11,19 +11,24 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/ui/UIForm.h"
+#include "platform/framework/ui/UIGroupHelperBase.h"
 
 namespace framework {
 
 class UIGroup {
 public:
-    UIGroup(std::string name, int depth, engine::Handle<engine::SceneObject> holder);
+    // Tells the helper the depth at once.
+    UIGroup(std::string name, int depth, engine::Handle<engine::SceneObject> holder,
+            engine::Handle<UIGroupHelperBase> helper = {});
 
     const std::string& Name() const { return name_; }
     int Depth() const { return depth_; }
-    // Tells every form its new group depth.
+    // Tells the helper and every form the new group depth.
     void SetDepth(int depth);
     // The parent of the group's form instances; empty once destroyed with its scene.
     const engine::Handle<engine::SceneObject>& Holder() const { return holder_; }
+    // Empty when the group has none.
+    const engine::Handle<UIGroupHelperBase>& Helper() const { return helper_; }
     int UIFormCount() const { return static_cast<int>(uiForms_.size()); }
 
     bool HasUIForm(int serialId) const { return static_cast<bool>(GetUIForm(serialId)); }
@@ -41,6 +46,7 @@ private:
     std::string name_;
     int depth_;
     engine::Handle<engine::SceneObject> holder_;
+    engine::Handle<UIGroupHelperBase> helper_;
     std::vector<engine::Handle<UIForm>> uiForms_;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Lifetime.h"
 #include "platform/framework/FrameworkLog.h"
 #include "platform/framework/scenefile/SceneFile.h"
+#include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "platform/framework/ui/UIFormEvents.h"
 
 namespace framework {
@@ -31,7 +32,17 @@ bool UIManager::AddUIGroup(const std::string& uiGroupName, int depth) {
     }
     auto holder = engine::SceneObject::Create("UI Group - " + uiGroupName);
     if (root_) holder->transform().SetParent(&root_->transform(), false);
-    groups_.push_back(std::make_unique<UIGroup>(uiGroupName, depth, holder));
+    engine::Handle<UIGroupHelperBase> helper;
+    if (!uiGroupHelperTypeName_.empty()) {
+        const auto component = SceneTypeRegistry::AddComponent(*holder, uiGroupHelperTypeName_);
+        helper = engine::Handle<UIGroupHelperBase>::From(dynamic_cast<UIGroupHelperBase*>(component.get()));
+        if (!helper) {
+            FrameworkLog::Error(fmt::format("Can not create UI group helper '{}'.", uiGroupHelperTypeName_));
+            engine::DestroyImmediate(*holder);
+            return false;
+        }
+    }
+    groups_.push_back(std::make_unique<UIGroup>(uiGroupName, depth, holder, helper));
     return true;
 }
 

@@ -32,7 +32,13 @@ public:
     // The groups' objects are made under `root`.
     explicit UIManager(engine::Handle<engine::SceneObject> root);
 
-    // False, logged, for an empty name or a name already in use.
+    // The scene type of the helper that each group added from now on gets on its object
+    // (UIGroupHelperBase.h); empty (the default): groups without a helper.
+    const std::string& UIGroupHelperTypeName() const { return uiGroupHelperTypeName_; }
+    void SetUIGroupHelperTypeName(std::string typeName) { uiGroupHelperTypeName_ = std::move(typeName); }
+
+    // False, logged, for an empty name, a name already in use, or a helper type that is no
+    // registered UI-group helper (the group is not added).
     bool AddUIGroup(const std::string& uiGroupName, int depth = 0);
     // False when there is no such group.
     bool SetUIGroupDepth(const std::string& uiGroupName, int depth);
@@ -95,6 +101,7 @@ private:
     void RecycleQueuedForms();
 
     engine::Handle<engine::SceneObject> root_;
+    std::string uiGroupHelperTypeName_;
     engine::Handle<ResourceComponent> resource_;
     engine::Handle<EventComponent> events_;
     std::vector<std::unique_ptr<UIGroup>> groups_;

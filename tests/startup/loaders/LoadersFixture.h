@@ -5,31 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/EngineReset.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "startup/entry/GameEntry.h"
 #include "startup/loaders/TsPanel.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/DataFolderEngine.h"
 
 namespace loaders_testing {
 
 class LoadersTest : public ::testing::Test {
 protected:
     LoadersTest() {
-        engine::Log::SetEcho(false);
-        engine::ResetEngine();
-        engine::ApplicationInfo info;
-        info.dataPath = folder.File("game");
-        info.persistentDataPath = folder.File("persistent");
-        engine::Application::Configure(info);
         framework::SceneTypeRegistry::Register<Ridgefell::TsPanel>();
 
         auto framework = engine::SceneObject::Create("GameFramework");
@@ -44,18 +34,12 @@ protected:
         ui->AddUIGroup("Default");
         Step();
     }
-    ~LoadersTest() override { engine::ResetEngine(); }
-
-    void WriteAsset(const std::string& assetPath, const std::string& text) const {
-        const auto file = folder.path() / "game" / (assetPath + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
+    void WriteAsset(const std::string& assetPath, const std::string& text) const { data.WriteAsset(assetPath, text); }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) driver.Step(0.02f);
     }
 
-    testing_support::TempFolder folder;
+    testing_support::DataFolderEngine data;
     engine::FrameDriver driver;
     engine::Handle<framework::ResourceComponent> resource;
     engine::Handle<framework::UIComponent> ui;

@@ -1,18 +1,10 @@
 #include "tests/platform/framework/ui/UIFixture.h"
 
-#include <filesystem>
-#include <fstream>
-
-#include "platform/engine/Application.h"
-#include "platform/engine/EngineReset.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/components/BaseComponent.h"
 #include "platform/framework/scenefile/SceneFields.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
 #include "platform/framework/ui/UIForm.h"
-
-namespace fs = std::filesystem;
 
 namespace ui_testing {
 
@@ -56,12 +48,6 @@ std::string FormAsset(const std::string& name) {
 }  // namespace
 
 UITest::UITest() {
-    engine::Log::SetEcho(false);
-    engine::ResetEngine();
-    engine::ApplicationInfo info;
-    info.dataPath = folder.File("game");
-    info.persistentDataPath = folder.File("persistent");
-    engine::Application::Configure(info);
     framework::SceneTypeRegistry::Register<RecordingLogic>();
     RecordingLogic::journal.clear();
     WriteAsset(kShop, FormAsset("Shop"));
@@ -73,14 +59,6 @@ UITest::UITest() {
     ui = framework->AddComponent<framework::UIComponent>();
     ui->AddUIGroup("Default");
     driver.Step(0.02f);
-}
-
-UITest::~UITest() { engine::ResetEngine(); }
-
-void UITest::WriteAsset(const std::string& assetPath, const std::string& text) const {
-    const fs::path file = folder.path() / "game" / (assetPath + ".json");
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
 }
 
 engine::Handle<framework::UIForm> UITest::OpenNow(const std::string& assetName, framework::UserData userData) {

@@ -13,7 +13,7 @@
 #include "platform/framework/components/UIComponent.h"
 #include "platform/framework/resource/ResourceComponent.h"
 #include "platform/framework/ui/UIFormLogic.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/DataFolderEngine.h"
 
 namespace ui_testing {
 
@@ -46,10 +46,8 @@ protected:
     static constexpr const char* kMail = "Assets/_Project_Assets/UI/UIPanels/Mail.prefab";
 
     UITest();
-    ~UITest() override;
 
-    // Writes the asset file of an asset path.
-    void WriteAsset(const std::string& assetPath, const std::string& text) const;
+    void WriteAsset(const std::string& assetPath, const std::string& text) const { data.WriteAsset(assetPath, text); }
     // Opens a form from its asset in "Default" and runs frames until it is open.
     engine::Handle<framework::UIForm> OpenNow(const std::string& assetName,
                                               framework::UserData userData = framework::UserData());
@@ -59,7 +57,7 @@ protected:
     std::size_t LoadedAssets() const { return resource->Manager().LoadedAssetCount(); }
     const framework::UIFormInstancePool& Pool() { return ui->Manager().InstancePool(); }
 
-    testing_support::TempFolder folder;
+    testing_support::DataFolderEngine data;
     engine::FrameDriver driver;
     engine::Handle<framework::ResourceComponent> resource;
     engine::Handle<framework::UIComponent> ui;

@@ -6,7 +6,9 @@
 #include "platform/framework/event/EventComponent.h"
 #include "platform/framework/scenefile/SceneFields.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
+#include "platform/engine/Log.h"
 #include "platform/framework/ui/UIFormEvents.h"
+#include "platform/framework/ui/UIGroupHelperBase.h"
 #include "tests/platform/framework/ui/UIFixture.h"
 
 namespace ui_testing {
@@ -28,6 +30,13 @@ public:
 
     std::string title;
     int updates = 0;
+};
+
+// Notes each depth its group tells it.
+class DepthHelper : public framework::UIGroupHelperBase {
+public:
+    void SetDepth(int depth) override { depths.push_back(depth); }
+    std::vector<int> depths;
 };
 
 namespace {
@@ -96,6 +105,27 @@ TEST_F(UIGroupRefreshTest, AGroupsDepthReachesItsForms) {
     EXPECT_TRUE(ui->SetUIGroupDepth("Popups", 7));
     EXPECT_EQ(Take(), Steps{"Popup:depth 7/0"});
     EXPECT_FALSE(ui->SetUIGroupDepth("Nowhere", 1));
+}
+
+TEST_F(UIGroupRefreshTest, AGroupsHelperIsToldItsDepthAtCreationAndEachChange) {
+    framework::SceneTypeRegistry::Register<DepthHelper>();
+    ui->Manager().SetUIGroupHelperTypeName("ui_testing::DepthHelper");
+    ASSERT_TRUE(ui->AddUIGroup("Popups", 5));
+    const auto helper = ui->Manager().GetUIGroup("Popups")->Helper();
+    ASSERT_TRUE(helper);
+    EXPECT_EQ(&helper->sceneObject(), ui->Manager().GetUIGroup("Popups")->Holder().get());
+    ui->SetUIGroupDepth("Popups", 7);
+    EXPECT_EQ(static_cast<DepthHelper&>(*helper).depths, (std::vector<int>{5, 7}));
+    EXPECT_FALSE(ui->Manager().GetUIGroup("Default")->Helper()) << "made before the helper type was named";
+
+    for (const char* typeName : {"ui_testing::Unregistered", "ui_testing::LayeredLogic"}) {
+        ui->Manager().SetUIGroupHelperTypeName(typeName);
+        const engine::LogCapture log;
+        EXPECT_FALSE(ui->AddUIGroup("Other")) << typeName;
+        EXPECT_FALSE(ui->HasUIGroup("Other")) << typeName;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("Can not create UI group helper '") + typeName))
+            << typeName;
+    }
 }
 
 TEST_F(UIGroupRefreshTest, OpensAndClosesAreRaisedWithTheirUserData) {
