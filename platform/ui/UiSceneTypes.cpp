@@ -9,6 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
@@ -29,6 +30,7 @@ void RegisterUiSceneTypes() {
     SceneTypeRegistry::Register<CanvasGroup>();
     SceneTypeRegistry::Register<EventTrigger>();
     SceneTypeRegistry::Register<Image>();
+    SceneTypeRegistry::Register<RawImage>();
     SceneTypeRegistry::Register<Button>();
     SceneTypeRegistry::Register<ScrollRect>();
     SceneTypeRegistry::Register<Slider>();

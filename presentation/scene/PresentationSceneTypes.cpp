@@ -12,7 +12,9 @@
 #include "presentation/buttons/UIDrag.h"
 #include "presentation/camera/CameraHelpers.h"
 #include "presentation/guide/GuideCanvas.h"
+#include "presentation/guide/GuideHalf.h"
 #include "presentation/guide/GuideHighlight.h"
+#include "presentation/guide/GuideHintDialogAnim.h"
 #include "presentation/guide/GuideHintUITargetAnimat.h"
 #include "presentation/guide/GuideHintUiTarget.h"
 #include "presentation/guide/GuideMask.h"
@@ -34,6 +36,7 @@
 #include "presentation/text/UnderLineText.h"
 #include "presentation/widgets/AnimationVerticalLayoutGroup.h"
 #include "presentation/widgets/HorizontalScrollPage.h"
+#include "presentation/widgets/ModelDisplayOnUi.h"
 #include "presentation/widgets/VContent.h"
 
 namespace Ridgefell {
@@ -83,6 +86,10 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<Vostra::GuideHintUiTarget>();
     SceneTypeRegistry::Register<Vostra::GuideHintBikeTarget>();
     SceneTypeRegistry::Register<Vostra::GuideHintUITargetAnimat>();
+    SceneTypeRegistry::Register<Vostra::GuideHintDialogAnim>();
+    SceneTypeRegistry::Register<Vostra::DialogHint>();
+    SceneTypeRegistry::Register<GuideHalf>();
+    SceneTypeRegistry::Register<ModelDisplayOnUi>();
 }
 
 }  // namespace Ridgefell
