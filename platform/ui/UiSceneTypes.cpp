@@ -10,6 +10,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RecyclingList.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
@@ -31,6 +32,8 @@ void RegisterUiSceneTypes() {
     SceneTypeRegistry::Register<EventTrigger>();
     SceneTypeRegistry::Register<Image>();
     SceneTypeRegistry::Register<RawImage>();
+    SceneTypeRegistry::Register<RecyclingList>();
+    SceneTypeRegistry::Register<RecyclingCellView>();
     SceneTypeRegistry::Register<Button>();
     SceneTypeRegistry::Register<ScrollRect>();
     SceneTypeRegistry::Register<Slider>();

@@ -36,7 +36,9 @@
 #include "presentation/text/UnderLineText.h"
 #include "presentation/widgets/AnimationVerticalLayoutGroup.h"
 #include "presentation/widgets/HorizontalScrollPage.h"
+#include "presentation/widgets/ImageMatch.h"
 #include "presentation/widgets/ModelDisplayOnUi.h"
+#include "presentation/widgets/TopListController.h"
 #include "presentation/widgets/VContent.h"
 
 namespace Ridgefell {
@@ -90,6 +92,9 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<Vostra::DialogHint>();
     SceneTypeRegistry::Register<GuideHalf>();
     SceneTypeRegistry::Register<ModelDisplayOnUi>();
+    SceneTypeRegistry::Register<TopListController>();
+    SceneTypeRegistry::Register<TopListCellView>();
+    SceneTypeRegistry::Register<ImageMatch>();
 }
 
 }  // namespace Ridgefell
