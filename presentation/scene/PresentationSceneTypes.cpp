@@ -8,6 +8,7 @@
 #include "presentation/buttons/LPressButton.h"
 #include "presentation/buttons/PinchZoom.h"
 #include "presentation/buttons/PressButtonClick.h"
+#include "presentation/buttons/SliderButton.h"
 #include "presentation/buttons/SliderButtonClick.h"
 #include "presentation/buttons/UIDrag.h"
 #include "presentation/camera/CameraHelpers.h"
@@ -80,6 +81,7 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<UIDrag>();
     SceneTypeRegistry::Register<SliderButtonClick>();
     SceneTypeRegistry::Register<GlowButton>();
+    SceneTypeRegistry::Register<Vostra::SliderButton>();
     SceneTypeRegistry::Register<PinchZoom>();
     SceneTypeRegistry::Register<Vostra::GuideCanvas>();
     SceneTypeRegistry::Register<Vostra::GuideMask>();
