@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/framework/scenefile/AssetFiles.h"
+#include "platform/framework/scenefile/SceneFile.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollRect.h"
@@ -105,6 +106,27 @@ TEST_F(TopListControllerTest, ATimedJumpEasesToItsRowAndVisibilityChangesAreRepo
     EXPECT_EQ(Shown(), (std::vector<int>{10, 11, 12, 13}));
     EXPECT_TRUE(std::find(changes.begin(), changes.end(), std::pair{0, false}) != changes.end());
     EXPECT_EQ(changes.back(), (std::pair{13, true}));
+}
+
+// The list as a panel's scene data writes it: the scroll view's content is a child, made after
+// the scroll view itself.
+class TopListSceneDataTest : public ui_test::UiTest {};
+
+TEST_F(TopListSceneDataTest, AListFromSceneDataFindsItsContentAndShowsItsRows) {
+    Ridgefell::RegisterPresentationSceneTypes();
+    const auto panel = framework::AssetFiles::Parse("Assets/UI/Ranking", R"({"$type": "Prefab", "name": "Ranking",
+      "components": [{"type": "engine::RectTransform", "fields": {"sizeDelta": [400, 500]}},
+        {"type": "engine::ScrollRect", "fields": {"content": {"$object": "Ranking/Content"}, "horizontal": false}},
+        {"type": "engine::RecyclingList"},
+        {"type": "Ridgefell::TopListController", "fields": {"Scroller": {"$object": "Ranking"},
+                                                            "CellViewTemplate": {"$asset": "Assets/UI/TopRow"}}}],
+      "children": [{"name": "Content", "components": [{"type": "engine::RectTransform"}]}]})");
+    const auto object = framework::SceneFile::Instantiate(*panel, &canvasObject->transform());
+    const auto controller = object->GetComponent<Ridgefell::TopListController>();
+    controller->CellViewTemplate = framework::AssetFiles::Parse("Assets/UI/TopRow", kCell);
+    controller->LoadData();
+    EXPECT_TRUE(controller->GetCellViewAtDataIndex(3));
+    EXPECT_FALSE(controller->GetCellViewAtDataIndex(4));
 }
 
 }  // namespace
