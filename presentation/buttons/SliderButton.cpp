@@ -13,10 +13,9 @@ engine::Handle<engine::Sprite> ReadSprite(const framework::SceneFields& fields, 
     return framework::SpriteAssets::Of(asset);
 }
 
-engine::Handle<engine::RectTransform> ReadRect(const framework::SceneFields& fields, const char* name) {
-    engine::Handle<engine::SceneObject> object;
-    fields.Read(name, object);
-    return object ? object->GetComponent<engine::RectTransform>() : engine::Handle<engine::RectTransform>{};
+template <class T>
+void TakeComponent(engine::Handle<T>& field, const engine::Handle<engine::SceneObject>& object) {
+    if (!field && object) field = object->GetComponent<T>();
 }
 
 }  // namespace
@@ -28,17 +27,19 @@ void SliderButton::ReadEditorFields(const framework::SceneFields& fields) {
     BgPressedSprite = ReadSprite(fields, "BgPressedSprite");
     handleHighlightedSprite = ReadSprite(fields, "handleHighlightedSprite");
     handlePressedSprite = ReadSprite(fields, "handlePressedSprite");
-    handleParent = ReadRect(fields, "handleParent");
-    handle = ReadRect(fields, "handle");
+    fields.Read("handleParent", handleParentObject_);
+    fields.Read("handle", handleObject_);
     fields.Read("moveSpeed", moveSpeed);
     fields.Read("value", value);
     fields.Read("lucency", lucency);
 }
 
 void SliderButton::Awake() {
-    // The images of the objects the scene data names exist once the whole object is built.
-    if (!BgImg && bgObject_) BgImg = bgObject_->GetComponent<engine::Image>();
-    if (!handleImg && handleImageObject_) handleImg = handleImageObject_->GetComponent<engine::Image>();
+    // The parts of the objects the scene data names exist once the whole object is built.
+    TakeComponent(BgImg, bgObject_);
+    TakeComponent(handleImg, handleImageObject_);
+    TakeComponent(handleParent, handleParentObject_);
+    TakeComponent(handle, handleObject_);
 }
 
 void SliderButton::Start() {

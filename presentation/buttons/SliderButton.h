@@ -64,7 +64,7 @@ protected:
 private:
     void SetAlphas(float background, float handleAlpha);
 
-    engine::Handle<engine::SceneObject> bgObject_, handleImageObject_;
+    engine::Handle<engine::SceneObject> bgObject_, handleImageObject_, handleParentObject_, handleObject_;
     float handleParentWidth = 0.0f;
     bool isMove = false;
     engine::Color color = engine::Color::white;
