@@ -7,6 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/animation/Animator.h"
+#include "platform/framework/scenefile/AssetFiles.h"
+#include "platform/framework/scenefile/SceneFile.h"
 #include "presentation/buttons/GlowButton.h"
 #include "presentation/buttons/LPressButton.h"
 #include "presentation/buttons/PinchZoom.h"
@@ -14,6 +16,7 @@
 #include "presentation/buttons/SliderButton.h"
 #include "presentation/buttons/SliderButtonClick.h"
 #include "presentation/buttons/UIDrag.h"
+#include "presentation/scene/PresentationSceneTypes.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace {
@@ -287,6 +290,21 @@ TEST_F(ButtonsTest, ASlideSwitchCrossesInTenFramesAndFlipsItsState) {
     EXPECT_EQ(slide->state(), Vostra::handlerState::left);
     EXPECT_EQ(background->sprite().get(), highlighted.get());
     EXPECT_FLOAT_EQ(handle->rectTransform()->anchoredPosition().x, 0);
+}
+
+TEST_F(ButtonsTest, ASlideSwitchFromSceneDataMovesItsChildHandle) {
+    Ridgefell::RegisterPresentationSceneTypes();
+    const auto asset = framework::AssetFiles::Parse("Assets/UI/Switch", R"({"$type": "Prefab", "name": "Switch",
+      "components": [{"type": "engine::RectTransform", "fields": {"sizeDelta": [100, 40]}}, {"type": "engine::Image"},
+        {"type": "Vostra::SliderButton", "fields": {"BgImg": {"$object": "Switch"}, "handleImg": {"$object": "Switch/Knob"},
+                                                    "handleParent": {"$object": "Switch"}, "handle": {"$object": "Switch/Knob"}}}],
+      "children": [{"name": "Knob", "components": [{"type": "engine::RectTransform", "fields": {"sizeDelta": [40, 40]}},
+                                                  {"type": "engine::Image"}]}]})");
+    const auto object = framework::SceneFile::Instantiate(*asset, &canvasObject->transform());
+    driver.Step(1.0f / 60.0f);
+    object->GetComponent<Vostra::SliderButton>()->OnClick();
+    Frames(10);
+    EXPECT_FLOAT_EQ(object->transform().Find("Knob")->sceneObject().GetComponent<engine::RectTransform>()->anchoredPosition().x, 200);
 }
 
 }  // namespace
