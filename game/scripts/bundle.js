@@ -136,7 +136,8 @@ function onTeardown() {
         `ride ${sampleRide.describe()}, ` +
         `tourists ${parkTourists}, rides finished ${sampleRide.finishes.filter((type) => type === 0).length}, ` +
         `falls ${sampleRide.falls}, rescues ${sampleRide.rescues}, shuttle ${shuttle.describe()}, ` +
-        `camera at (${worldView.camera}), world taps ${worldView.taps} (${worldView.lastTap})`);
+        `camera at (${worldView.camera}), world taps ${worldView.taps} (${worldView.lastTap}), ` +
+        `${tutorial.describe()}`);
 }
 
 fillCallbackHub();
@@ -482,6 +483,114 @@ whenParkLoaded(() => {
             control.isMove = false;
         });
     });
+});
+
+// Widgets and the tutorial: once the park is there, the leaderboard panel opens with its
+// recycling list of riders and its ride button, and the tutorial's first step ("FirstRide")
+// highlights the button on the guide overlay. The player's fingers are played through the
+// engine's input: a swipe over the list under the overlay is swallowed (the list stays at its
+// top), a tap on the highlighted button goes through and ends the step, and the same swipe
+// afterwards scrolls the list. The step's skip key is saved in VoPrefs, and the panel closes
+// again (before the sample gesture's frames).
+const TUTORIAL_PURPOSE = 'FirstRide';
+const TUTORIAL_FINGER = 5;
+const tutorial = { rows: 'none', step: 'not started', swallowed: false, scrolled: false };
+tutorial.describe = () => `leaderboard rows ${tutorial.rows}, tutorial ${TUTORIAL_PURPOSE} ${tutorial.step}` +
+    `${tutorial.swallowed ? ', swipe under the overlay swallowed' : ''}` +
+    `${tutorial.scrolled ? ', list scrolled after it' : ''}`;
+const tutorialLog = (text) => console.info(`tutorial: ${text}`);
+
+// The screen centre of an interface element.
+function screenCentre(component) {
+    const { RectTransform, Vector2 } = native.engine;
+    const area = native.UiRectExtension.GetScreenRect(component.sceneObject.GetComponent(RectTransform));
+    return new Vector2(area.x + area.width / 2, area.y + area.height / 2);
+}
+
+// Finger moves by frame number: [frame, action(at)].
+function swipePlan(from, start) {
+    const { Input, Vector2 } = native.engine;
+    const plan = [[start, () => Input.BeginTouch(TUTORIAL_FINGER, from)]];
+    for (let i = 1; i <= 5; i += 1)
+        plan.push([start + i, () => Input.MoveTouch(TUTORIAL_FINGER, new Vector2(from.x, from.y + 50 * i))]);
+    plan.push([start + 6, () => Input.EndTouch(TUTORIAL_FINGER)]);
+    return plan;
+}
+
+function shownRows(controller) {
+    const rows = [];
+    for (let i = 0; i < 150; i += 1) if (controller.GetCellViewAtDataIndex(i)) rows.push(i);
+    return rows.length ? `${rows[0]}-${rows[rows.length - 1]}` : 'none';
+}
+
+function runFirstTutorialStep(panel, close) {
+    const { Input } = native.engine;
+    const { PressButtonClick, TopListController } = native.Ridgefell;
+    const { GuideObjectManager, GuideSetting } = native.Vostra;
+    const root = panel.sceneObject.transform;
+    const controller = root.Find('List')?.sceneObject.GetComponent(TopListController);
+    const button = root.Find('RideButton')?.sceneObject.GetComponent(PressButtonClick);
+    if (!controller || !button) return;
+    controller.SetCellView = (index, cell) => {
+        cell.TopText.text = `${index + 1}`;
+        cell.NameText.text = `Rider ${index + 1}`;
+        cell.PointText.text = `${(150 - index) * 10}`;
+    };
+    controller.LoadData();
+    tutorial.rows = shownRows(controller);
+    tutorialLog(`leaderboard shows rows ${tutorial.rows}`);
+
+    const guide = GuideObjectManager.GetInstance();
+    guide.Init('Assets/_Project_Assets/UI/Guide/GuideCanvas.prefab');
+    guide.ShowHints(`${panel.sceneObject.name}/RideButton`, null);
+    guide.Show();
+    guide.ShowCurrentGuideName(TUTORIAL_PURPOSE, 'TapRide', '');
+    tutorial.step = 'shown';
+    tutorialLog(`step ${TUTORIAL_PURPOSE} shown on ${guide.guideCanvas.highlights.length} highlight`);
+    button.PointerUp = () => {
+        if (tutorial.step !== 'shown') return;
+        tutorial.step = 'done';
+        VoPrefs.SaveInt(GuideSetting.GetSaveKey(TUTORIAL_PURPOSE), 1);
+        guide.ClearHints();
+        guide.Hide();
+        tutorialLog(`step ${TUTORIAL_PURPOSE} done: the ride button took the tap`);
+    };
+
+    const list = screenCentre(controller);
+    const ride = screenCentre(button);
+    const plan = [
+        ...swipePlan(list, 10),
+        [20, () => {
+            tutorial.swallowed = shownRows(controller) === tutorial.rows;
+            tutorialLog(`swipe under the overlay: rows ${shownRows(controller)}`);
+        }],
+        [25, () => Input.BeginTouch(TUTORIAL_FINGER, ride)],
+        [27, () => Input.EndTouch(TUTORIAL_FINGER)],
+        ...swipePlan(list, 35),
+        [45, () => {
+            tutorial.scrolled = shownRows(controller) !== tutorial.rows;
+            tutorialLog(`swipe after the step: rows ${shownRows(controller)}`);
+        }],
+        [60, () => {
+            close(panel);
+            tutorialLog('leaderboard closed');
+        }],
+    ];
+    let frames = 0;
+    panel.onUpdate = () => {
+        frames += 1;
+        for (const [frame, act] of plan) if (frame === frames) act();
+    };
+}
+
+whenParkLoaded(() => {
+    const { AssetUtility, GameEntry } = native.Ridgefell;
+    const panelLoader = GameEntry.UIFormLoader();
+    const ui = GameEntry.UI();
+    if (!panelLoader || !ui) return;
+    if (!ui.HasUIGroup(PANEL_GROUP)) ui.AddUIGroup(PANEL_GROUP, 0);
+    panelLoader.OpenPanel(AssetUtility.GetPanelAsset('Leaderboard'), PANEL_GROUP, false, 'bundle',
+        (panel) => runFirstTutorialStep(panel, (open) => panelLoader.ClosePanel(open)));
 });
 
 module.exports = { Keys, QUIT_AFTER_FRAMES };

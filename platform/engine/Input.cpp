@@ -10,7 +10,7 @@ namespace {
 constexpr int ButtonCount = 3;
 constexpr int KeyCount = static_cast<int>(KeyCode::Space) + 1;
 
-enum class EventKind { Press, Release, MoveMouse, Key, TouchBegin, TouchMove, TouchEnd };
+enum class EventKind { Press, Release, MoveMouse, Scroll, Key, TouchBegin, TouchMove, TouchEnd };
 
 struct DeviceEvent {
     EventKind kind;
@@ -29,6 +29,7 @@ struct InputState {
     std::array<ButtonState, ButtonCount> buttons{};
     std::array<bool, KeyCount> keysDown{};
     Vector2 mouse;
+    Vector2 scroll;
     std::vector<Touch> touches;
     bool simulateMouse = true;
 };
@@ -70,6 +71,7 @@ void Apply(const DeviceEvent& event) {
     case EventKind::Press: SetButton(event.id, true); break;
     case EventKind::Release: SetButton(event.id, false); break;
     case EventKind::MoveMouse: state.mouse = event.position; break;
+    case EventKind::Scroll: state.scroll += event.position; break;
     case EventKind::Key: state.keysDown[static_cast<std::size_t>(event.id)] = true; break;
     case EventKind::TouchBegin:
         if (!FindTouch(event.id)) state.touches.push_back({event.id, event.position, {}, TouchPhase::Began});
@@ -93,6 +95,7 @@ bool Input::GetMouseButtonDown(int button) { return KnownButton(button) && State
 bool Input::GetMouseButton(int button) { return KnownButton(button) && State().buttons[button].held; }
 bool Input::GetMouseButtonUp(int button) { return KnownButton(button) && State().buttons[button].up; }
 Vector3 Input::mousePosition() { return {State().mouse.x, State().mouse.y, 0.0f}; }
+Vector2 Input::mouseScrollDelta() { return State().scroll; }
 bool Input::GetKeyDown(KeyCode key) { return State().keysDown[static_cast<std::size_t>(key)]; }
 
 int Input::touchCount() { return static_cast<int>(State().touches.size()); }
@@ -111,6 +114,7 @@ void Input::ReleaseMouseButton(int button) {
     if (KnownButton(button)) Queue(EventKind::Release, button);
 }
 void Input::MoveMouse(const Vector2& position) { Queue(EventKind::MoveMouse, 0, position); }
+void Input::ScrollMouseWheel(const Vector2& delta) { Queue(EventKind::Scroll, 0, delta); }
 void Input::PressKey(KeyCode key) { Queue(EventKind::Key, static_cast<int>(key)); }
 void Input::BeginTouch(int fingerId, const Vector2& position) { Queue(EventKind::TouchBegin, fingerId, position); }
 void Input::MoveTouch(int fingerId, const Vector2& position) { Queue(EventKind::TouchMove, fingerId, position); }
@@ -120,6 +124,7 @@ void Input::BeginFrame() {
     InputState& state = State();
     for (auto& button : state.buttons) button.down = button.up = false;
     state.keysDown.fill(false);
+    state.scroll = Vector2::zero;
     std::erase_if(state.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& touch : state.touches) {
         touch.phase = TouchPhase::Stationary;

@@ -1,5 +1,5 @@
 #pragma once
-// Input of the current frame: mouse buttons and position, keyboard keys and the touches on the
+// Input of the current frame: mouse buttons, position and wheel, keyboard keys and the touches on the
 // screen. The device layer (or a test, or a replayed gesture script) reports events; they take
 // effect at the start of the next frame (FrameDriver.h), and readers see one consistent state
 // for the whole frame. Touches keep their finger id while down and their order in the touch list
@@ -37,6 +37,8 @@ public:
     static bool GetMouseButtonUp(int button);
     // Pixels from the lower left of the screen; z is 0.
     static Vector3 mousePosition();
+    // The mouse wheel's movement this frame (y: positive away from the user); zero without one.
+    static Vector2 mouseScrollDelta();
     // True during the frame in which the key went down.
     static bool GetKeyDown(KeyCode key);
 
@@ -53,6 +55,8 @@ public:
     // Device side: the button goes up in the next frame.
     static void ReleaseMouseButton(int button);
     static void MoveMouse(const Vector2& position);
+    // Device side: the wheel turns by `delta` in the next frame (turns reported together add up).
+    static void ScrollMouseWheel(const Vector2& delta);
     // Device side: the key goes down in the next frame.
     static void PressKey(KeyCode key);
     // Device side: a finger touches, moves or lifts in the next frame. A finger id already down

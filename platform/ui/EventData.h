@@ -4,6 +4,8 @@
 // its press, drag and click state. Plain values owned by the event system or the caller; main
 // thread.
 
+#include <vector>
+
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/math/Vector2.h"
@@ -56,6 +58,9 @@ public:
     Vector2 pressPosition;
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
+    // The object the pointer entered last, and it with the parents it entered with it.
+    Handle<SceneObject> pointerEnter;
+    std::vector<Handle<SceneObject>> hovered;
     // The object that received the press, the object under the press and the drag's receiver.
     Handle<SceneObject> pointerPress;
     Handle<SceneObject> rawPointerPress;

@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Find.h"
 #include "platform/engine/Input.h"
@@ -58,13 +59,43 @@ void EventSystem::ProcessPointer(int pointerId, const Vector2& position, bool pr
     pointer.used = false;
     RaycastAll(pointer, hits_);
     pointer.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
+    EnterAndExit(pointer, pointer.pointerCurrentRaycast.gameObject);
     if (pressed) Press(pointer);
     if (released) {
         Release(pointer);
-        if (pointerId >= 0) pointers_.erase(pointerId);
+        if (pointerId < 0) return;
+        EnterAndExit(pointer, {});
+        pointers_.erase(pointerId);
         return;
     }
     Drag(pointer);
+}
+
+void EventSystem::EnterAndExit(PointerEventData& pointer, const Handle<SceneObject>& target) {
+    if (!target || !pointer.pointerEnter) {
+        for (const auto& object : std::exchange(pointer.hovered, {}))
+            ExecuteEvents::Execute<IPointerExitHandler>(object, pointer, ExecuteEvents::pointerExitHandler);
+        pointer.pointerEnter = {};
+        if (!target) return;
+    }
+    if (pointer.pointerEnter == target) return;
+    // The nearest object at or above both the object left and the one entered.
+    const Transform* common = nullptr;
+    for (const Transform* at = pointer.pointerEnter ? &pointer.pointerEnter->transform() : nullptr; at && !common;
+         at = at->parent())
+        if (target->transform().IsChildOf(*at)) common = at;
+    for (Transform* at = pointer.pointerEnter ? &pointer.pointerEnter->transform() : nullptr; at && at != common;
+         at = at->parent()) {
+        const auto object = Handle<SceneObject>::From(&at->sceneObject());
+        ExecuteEvents::Execute<IPointerExitHandler>(object, pointer, ExecuteEvents::pointerExitHandler);
+        std::erase(pointer.hovered, object);
+    }
+    pointer.pointerEnter = target;
+    for (Transform* at = &target->transform(); at && at != common; at = at->parent()) {
+        const auto object = Handle<SceneObject>::From(&at->sceneObject());
+        ExecuteEvents::Execute<IPointerEnterHandler>(object, pointer, ExecuteEvents::pointerEnterHandler);
+        pointer.hovered.push_back(object);
+    }
 }
 
 void EventSystem::Press(PointerEventData& pointer) {

@@ -1,10 +1,12 @@
 #pragma once
 // The UI event system of the scene: ray casts through every running raycaster, and once per
 // frame (its Update) turns the touches, or the mouse when no finger is down, into pointer
-// events on the objects under them: down and up on the nearest handler at or above the object
-// hit, a click when the pointer goes up over the object that took the press and no drag began,
-// and begin-drag, drag and end-drag on the nearest drag handler once the pointer moved
-// `pixelDragThreshold` pixels from where it went down. Pointers are kept by finger id (the
+// events on the objects under them: enter and exit as the pointer comes over an object or
+// leaves it (on the object and each parent up to, not including, the one it shares with the
+// object left; a lifted finger leaves everything), down and up on the nearest handler at or
+// above the object hit, a click when the pointer goes up over the object that took the press
+// and no drag began, and begin-drag, drag and end-drag on the nearest drag handler once the
+// pointer moved `pixelDragThreshold` pixels from where it went down. Pointers are kept by finger id (the
 // mouse is -1). `current` is the event system enabled last. Main thread; lives with its scene
 // object.
 
@@ -37,6 +39,8 @@ protected:
 private:
     // One pointer's frame: its press, its move and drag, its release.
     void ProcessPointer(int pointerId, const Vector2& position, bool pressed, bool released);
+    // Exits what the pointer left and enters what it came over (nothing: it left everything).
+    void EnterAndExit(PointerEventData& pointer, const Handle<SceneObject>& target);
     void Press(PointerEventData& pointer);
     void Release(PointerEventData& pointer);
     void Drag(PointerEventData& pointer);

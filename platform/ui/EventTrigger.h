@@ -12,9 +12,13 @@
 
 namespace engine {
 
-enum class EventTriggerType { PointerDown = 2, PointerUp = 3, PointerClick = 4, Drag = 5, BeginDrag = 13, EndDrag = 14 };
+enum class EventTriggerType {
+    PointerEnter = 0, PointerExit = 1, PointerDown = 2, PointerUp = 3, PointerClick = 4, Drag = 5, BeginDrag = 13, EndDrag = 14
+};
 
 class EventTrigger : public Component,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
                      public IPointerDownHandler,
                      public IPointerUpHandler,
                      public IPointerClickHandler,
@@ -32,6 +36,8 @@ public:
     // Adds an entry of `type` with `listener` to the trigger of `object` (added when missing).
     static void AddEntry(SceneObject& object, EventTriggerType type, Event<BaseEventData*>::Listener listener);
 
+    void OnPointerEnter(PointerEventData& eventData) override { Execute(EventTriggerType::PointerEnter, eventData); }
+    void OnPointerExit(PointerEventData& eventData) override { Execute(EventTriggerType::PointerExit, eventData); }
     void OnPointerDown(PointerEventData& eventData) override { Execute(EventTriggerType::PointerDown, eventData); }
     void OnPointerUp(PointerEventData& eventData) override { Execute(EventTriggerType::PointerUp, eventData); }
     void OnPointerClick(PointerEventData& eventData) override { Execute(EventTriggerType::PointerClick, eventData); }

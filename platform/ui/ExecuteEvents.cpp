@@ -7,6 +7,12 @@ PointerEventData& Pointer(BaseEventData& eventData) { return dynamic_cast<Pointe
 
 }  // namespace
 
+void ExecuteEvents::pointerEnterHandler(IPointerEnterHandler& handler, BaseEventData& eventData) {
+    handler.OnPointerEnter(Pointer(eventData));
+}
+void ExecuteEvents::pointerExitHandler(IPointerExitHandler& handler, BaseEventData& eventData) {
+    handler.OnPointerExit(Pointer(eventData));
+}
 void ExecuteEvents::pointerDownHandler(IPointerDownHandler& handler, BaseEventData& eventData) {
     handler.OnPointerDown(Pointer(eventData));
 }

@@ -21,6 +21,8 @@ class ExecuteEvents {
 public:
     ExecuteEvents() = delete;
 
+    static void pointerEnterHandler(IPointerEnterHandler& handler, BaseEventData& eventData);
+    static void pointerExitHandler(IPointerExitHandler& handler, BaseEventData& eventData);
     static void pointerDownHandler(IPointerDownHandler& handler, BaseEventData& eventData);
     static void pointerUpHandler(IPointerUpHandler& handler, BaseEventData& eventData);
     static void pointerClickHandler(IPointerClickHandler& handler, BaseEventData& eventData);

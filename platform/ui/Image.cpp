@@ -7,6 +7,12 @@ void Image::SetSprite(Handle<Sprite> sprite) {
     SetVerticesDirty();
 }
 
+void Image::SetNativeSize() {
+    const auto element = rectTransform();
+    if (!sprite_ || !element) return;
+    element->SetSizeDelta(sprite_->size() - (element->rect().size() - element->sizeDelta()));
+}
+
 bool Image::IsRaycastLocationValid(const Vector2&, const Camera*) const { return true; }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ class Image : public Graphic, public ICanvasRaycastFilter {
 public:
     const Handle<Sprite>& sprite() const { return sprite_; }
     void SetSprite(Handle<Sprite> sprite);
+    // Gives the rectangle the sprite's size in pixels (nothing without a sprite).
+    void SetNativeSize();
 
     bool IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const override;
 

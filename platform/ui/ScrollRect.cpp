@@ -18,11 +18,14 @@ const Camera* PressCamera(const PointerEventData& eventData) {
 }  // namespace
 
 void ScrollRect::ReadEditorFields(const framework::SceneFields& fields) {
-    Handle<SceneObject> contentObject;
-    fields.Read("content", contentObject);
-    if (contentObject) content = contentObject->GetComponent<RectTransform>();
+    fields.Read("content", contentObject_);
     fields.Read("horizontal", horizontal);
     fields.Read("vertical", vertical);
+}
+
+void ScrollRect::Awake() {
+    // The content is usually a child, whose element is made after this component.
+    if (!content && contentObject_) content = contentObject_->GetComponent<RectTransform>();
 }
 
 Handle<RectTransform> ScrollRect::ViewRect() const {

@@ -10,6 +10,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/framework/scenefile/EditorFields.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
@@ -38,6 +39,9 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
 
+protected:
+    void Awake() override;
+
 private:
     Handle<RectTransform> ViewRect() const;
     float NormalizedPosition(int axis) const;
@@ -45,6 +49,7 @@ private:
     // The content's low edge and its size on an axis, in the viewport's space.
     bool ContentSpan(int axis, float& low, float& size) const;
 
+    Handle<SceneObject> contentObject_;
     bool dragging_ = false;
     Vector2 cursorStart_;
     Vector2 contentStart_;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <utf8.h>
+
+#include "platform/ui/RichText.h"
 
 namespace engine {
 namespace {
@@ -23,22 +24,6 @@ struct LineRange {
 };
 
 bool DrawsNothing(char16_t unit) { return unit == u' ' || unit == u'\n'; }
-
-// Marks the code units that belong to a rich-text tag.
-std::vector<bool> TagUnits(const std::u16string& text, bool richText) {
-    std::vector<bool> tag(text.size(), false);
-    if (!richText) return tag;
-    static const std::regex known("/?(b|i)|(color|size)=[^>]*|/(color|size)");
-    for (std::size_t at = text.find(u'<'); at != std::u16string::npos; at = text.find(u'<', at + 1)) {
-        const std::size_t close = text.find(u'>', at);
-        if (close == std::u16string::npos) break;
-        const std::string inner = utf8::utf16to8(text.substr(at + 1, close - at - 1));
-        if (!std::regex_match(inner, known)) continue;
-        std::fill(tag.begin() + static_cast<std::ptrdiff_t>(at), tag.begin() + static_cast<std::ptrdiff_t>(close) + 1, true);
-        at = close;
-    }
-    return tag;
-}
 
 std::vector<LineRange> BreakLines(const std::u16string& text, const std::vector<float>& advance, bool wrap, float width) {
     std::vector<LineRange> lines;
@@ -81,7 +66,7 @@ float LineWidth(const std::u16string& text, const std::vector<float>& advance, c
 Layout Lay(const std::u16string& text, const TextGenerationSettings& settings, int fontSize, bool wrap, bool truncate) {
     Layout layout;
     const float unitsPerPixel = 1.0f / settings.scaleFactor;
-    const auto tag = TagUnits(text, settings.richText);
+    const auto tag = RichTextTagUnits(text, settings.richText);
     std::vector<float> advance(text.size(), 0.0f);
     for (std::size_t i = 0; i < text.size(); ++i)
         if (!tag[i] && text[i] != u'\n')

@@ -9,6 +9,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RecyclingList.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
@@ -31,6 +33,9 @@ void RegisterUiSceneTypes() {
     SceneTypeRegistry::Register<CanvasGroup>();
     SceneTypeRegistry::Register<EventTrigger>();
     SceneTypeRegistry::Register<Image>();
+    SceneTypeRegistry::Register<RawImage>();
+    SceneTypeRegistry::Register<RecyclingList>();
+    SceneTypeRegistry::Register<RecyclingCellView>();
     SceneTypeRegistry::Register<Button>();
     SceneTypeRegistry::Register<ScrollRect>();
     SceneTypeRegistry::Register<Slider>();

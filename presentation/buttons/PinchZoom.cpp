@@ -48,14 +48,24 @@ void PinchZoom::SetPivot(engine::RectTransform& rect, const engine::Vector2& piv
 }
 
 void PinchZoom::Update() {
-    if (!Enable || !uiRect || !scrollRect || !scrollRect->horizontal || engine::Input::touchCount() != 2) return;
-    const auto first = engine::Input::GetTouch(0);
-    const auto second = engine::Input::GetTouch(1);
-    const float now = (first.position - second.position).magnitude();
-    const float before = ((first.position - first.deltaPosition) - (second.position - second.deltaPosition)).magnitude();
-    const float d = (now - before) * zoomSpeedPinch;
+    if (!Enable || !uiRect || !scrollRect || !scrollRect->horizontal) return;
+    float d = 0.0f;
+    engine::Vector2 centre;
+    if (engine::Input::touchCount() == 2) {
+        const auto first = engine::Input::GetTouch(0);
+        const auto second = engine::Input::GetTouch(1);
+        const float now = (first.position - second.position).magnitude();
+        const float before = ((first.position - first.deltaPosition) - (second.position - second.deltaPosition)).magnitude();
+        d = (now - before) * zoomSpeedPinch;
+        centre = (first.position + second.position) / 2.0f;
+    }
+    if (const float wheel = engine::Input::mouseScrollDelta().y; wheel != 0.0f) {
+        const engine::Vector3 mouse = engine::Input::mousePosition();
+        if (mouse.x < 0.0f || mouse.y < 0.0f || mouse.x > screenWidth || mouse.y > screenHeight) return;
+        d = wheel * zoomSpeedMouseScrollWheel;
+        centre = {mouse.x, mouse.y};
+    }
     if (d == 0.0f) return;
-    const engine::Vector2 centre = (first.position + second.position) / 2.0f;
     const auto parent = uiRect->parentRect();
     const engine::Vector3 scale = transform().localScale();
     const engine::Vector2 size = uiRect->rect().size();

@@ -1,11 +1,12 @@
 #pragma once
-// Zooms the content of a horizontal scroll view with two fingers: each frame the change of the
-// fingers' distance x `zoomSpeedPinch` is added to the uniform x-y scale, clamped to
-// [`zoomMin`, `zoomMax`], about the fingers' midpoint (the pivot moves there while the content
-// is larger than its parent, without moving the content on screen). `zoomMin` is raised so that
-// the content always covers the screen. Drags reach the scroll view only while at most one
-// finger is down (their end always). The mouse wheel is not read (our input has none). Main
-// thread; lives with its scene object (the scroll view's content).
+// Zooms the content of a horizontal scroll view with two fingers or the mouse wheel: each frame
+// the change of the fingers' distance x `zoomSpeedPinch` (or the wheel's turn x
+// `zoomSpeedMouseScrollWheel`, while the mouse is on the screen) is added to the uniform x-y
+// scale, clamped to [`zoomMin`, `zoomMax`], about the fingers' midpoint (or the mouse; the
+// pivot moves there while the content is larger than its parent, without moving the content on
+// screen). `zoomMin` is raised so that the content always covers the screen. Drags reach the
+// scroll view only while at most one finger is down (their end always). Main thread; lives with
+// its scene object (the scroll view's content).
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"

@@ -14,10 +14,14 @@ void PressDownhillButtonClick::OnPointerDown(engine::PointerEventData& eventData
     DownBegin = engine::Time::unscaledTime();
 }
 
-void PressDownhillButtonClick::OnPointerUp(engine::PointerEventData& eventData) {
+void PressDownhillButtonClick::BeginRelease() {
     isDownAnim = false;
     isUpAnim = true;
     UpBegin = engine::Time::unscaledTime();
+}
+
+void PressDownhillButtonClick::OnPointerUp(engine::PointerEventData& eventData) {
+    BeginRelease();
     Button::OnPointerUp(eventData);
 }
 
@@ -34,6 +38,11 @@ void PressButtonClick::OnPointerDown(engine::PointerEventData& eventData) {
 
 void PressButtonClick::OnPointerUp(engine::PointerEventData& eventData) {
     PressDownhillButtonClick::OnPointerUp(eventData);
+    PointerComplete();
+}
+
+void PressButtonClick::OnPointerExit(engine::PointerEventData&) {
+    BeginRelease();
     PointerComplete();
 }
 

@@ -13,13 +13,13 @@ void GuideHintUiTarget::ReadEditorFields(const framework::SceneFields& fields) {
     fields.Read("targetPath", targetPath);
     fields.Read("isWorldObject", isWorldObject);
     fields.Read("put", put);
-    engine::Handle<engine::SceneObject> hand;
-    fields.Read("handImage", hand);
-    if (hand) handImage = hand->GetComponent<engine::Image>();
+    fields.Read("handImage", handObject_);
     fields.Read("putDelay", putDelay);
 }
 
 void GuideHintUiTarget::Awake() {
+    // The hand is usually a child, whose image is made after this component.
+    if (!handImage && handObject_) handImage = handObject_->GetComponent<engine::Image>();
     if (put) put->SetActive(false);
     if (!handImage) return;
     auto& hand = handImage->sceneObject();

@@ -45,6 +45,7 @@ private:
     void PlaceOnWorldTarget();
     void PlaceOnUiTarget();
 
+    engine::Handle<engine::SceneObject> handObject_;
     float putTime = 0.0f;
 };
 

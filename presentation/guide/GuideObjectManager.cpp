@@ -2,22 +2,13 @@
 
 #include <vector>
 
+#include "foundations/text/SplitText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/framework/scenefile/SceneFile.h"
+#include "startup/loaders/ResourceLoader.h"
 
 namespace Vostra {
-namespace {
-
-std::vector<std::string> SplitKeepingEmpty(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (const char unit : text)
-        if (unit == separator) parts.emplace_back();
-        else parts.back() += unit;
-    return parts;
-}
-
-}  // namespace
 
 GuideObjectManager& GuideObjectManager::GetInstance() {
     static GuideObjectManager instance;
@@ -40,6 +31,10 @@ void GuideObjectManager::Init(const framework::Asset& guideTemplate) {
     _guideCanvas = object->GetComponent<GuideCanvas>();
 }
 
+void GuideObjectManager::Init(const std::string& templatePath) {
+    if (const auto guideTemplate = Ridgefell::ResourceLoader::LoadAsset(templatePath, "Prefab")) Init(guideTemplate);
+}
+
 engine::Handle<GuideCanvas> GuideObjectManager::guideCanvas() const {
     if (!_guideCanvas) engine::Log::Error("_guideCanvas为null, 请先初始化GuideObjectManager");
     return _guideCanvas;
@@ -50,7 +45,7 @@ void GuideObjectManager::ShowHints(const std::string& targetPath, const engine::
     if (!canvas) return;
     canvas->Clear();
     std::vector<engine::Handle<engine::SceneObject>> targets;
-    for (const auto& path : SplitKeepingEmpty(targetPath, '|'))
+    for (const auto& path : Ridgefell::SplitKeepingEmpty(targetPath, '|'))
         targets.push_back(path.empty() ? engine::Handle<engine::SceneObject>{} : engine::SceneObject::Find(path));
     canvas->Show(targets, hint);
 }

@@ -19,6 +19,9 @@ public:
 
     // Instantiates the overlay template at the origin, as "GuideCanvas".
     void Init(const framework::Asset& guideTemplate);
+    // The same with the template loaded by its asset path (a "Prefab"); a path that loads
+    // nothing is logged and creates nothing.
+    void Init(const std::string& templatePath);
     // Highlights the targets named in `targetPath` ('|' between scene paths) and adopts `hint`.
     void ShowHints(const std::string& targetPath, const engine::Handle<engine::SceneObject>& hint);
     void ClearHints();

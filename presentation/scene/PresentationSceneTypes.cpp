@@ -8,11 +8,14 @@
 #include "presentation/buttons/LPressButton.h"
 #include "presentation/buttons/PinchZoom.h"
 #include "presentation/buttons/PressButtonClick.h"
+#include "presentation/buttons/SliderButton.h"
 #include "presentation/buttons/SliderButtonClick.h"
 #include "presentation/buttons/UIDrag.h"
 #include "presentation/camera/CameraHelpers.h"
 #include "presentation/guide/GuideCanvas.h"
+#include "presentation/guide/GuideHalf.h"
 #include "presentation/guide/GuideHighlight.h"
+#include "presentation/guide/GuideHintDialogAnim.h"
 #include "presentation/guide/GuideHintUITargetAnimat.h"
 #include "presentation/guide/GuideHintUiTarget.h"
 #include "presentation/guide/GuideMask.h"
@@ -37,6 +40,9 @@
 #include "presentation/text/UnderLineText.h"
 #include "presentation/widgets/AnimationVerticalLayoutGroup.h"
 #include "presentation/widgets/HorizontalScrollPage.h"
+#include "presentation/widgets/ImageMatch.h"
+#include "presentation/widgets/ModelDisplayOnUi.h"
+#include "presentation/widgets/TopListController.h"
 #include "presentation/widgets/VContent.h"
 
 namespace Ridgefell {
@@ -81,6 +87,7 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<UIDrag>();
     SceneTypeRegistry::Register<SliderButtonClick>();
     SceneTypeRegistry::Register<GlowButton>();
+    SceneTypeRegistry::Register<Vostra::SliderButton>();
     SceneTypeRegistry::Register<PinchZoom>();
     SceneTypeRegistry::Register<Vostra::GuideCanvas>();
     SceneTypeRegistry::Register<Vostra::GuideMask>();
@@ -89,6 +96,13 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<Vostra::GuideHintUiTarget>();
     SceneTypeRegistry::Register<Vostra::GuideHintBikeTarget>();
     SceneTypeRegistry::Register<Vostra::GuideHintUITargetAnimat>();
+    SceneTypeRegistry::Register<Vostra::GuideHintDialogAnim>();
+    SceneTypeRegistry::Register<Vostra::DialogHint>();
+    SceneTypeRegistry::Register<GuideHalf>();
+    SceneTypeRegistry::Register<ModelDisplayOnUi>();
+    SceneTypeRegistry::Register<TopListController>();
+    SceneTypeRegistry::Register<TopListCellView>();
+    SceneTypeRegistry::Register<ImageMatch>();
 }
 
 }  // namespace Ridgefell

@@ -25,6 +25,7 @@
 
 namespace Ridgefell {
 class FallInfo;
+class TopListCellView;
 }
 
 namespace StaticWrap {
@@ -39,6 +40,7 @@ using FallInfoRef = std::shared_ptr<Ridgefell::FallInfo>;
 using ResourceGroupRef = std::shared_ptr<framework::ResourceGroup>;
 using TsPanelRef = engine::Handle<Ridgefell::TsPanel>;
 using TSActionRef = std::shared_ptr<BehaviorLogic::TSAction>;
+using TopListCellViewRef = engine::Handle<Ridgefell::TopListCellView>;
 
 template <class... A>
 DelegateShape Action() {
@@ -66,6 +68,9 @@ const std::vector<DelegateShape>& DelegateShapes() {
         Action<bool>(),
         Action<double>(),
         Action<int>(),
+        // The leaderboard list's cells: one to fill for a data index, one whose visibility changed.
+        Action<int, TopListCellViewRef>(),
+        Action<TopListCellViewRef>(),
         Action<std::int64_t>(),
         Action<float>(),
         Action<float, float>(),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/LayerMask.h"
@@ -31,6 +32,17 @@ public:
 
 private:
     void Note(const char* event) { journal_.push_back(name() + ":" + event); }
+    std::vector<std::string>& journal_;
+};
+
+// Records the pointer entering and leaving its object.
+class HoverRecorder : public engine::Component, public engine::IPointerEnterHandler, public engine::IPointerExitHandler {
+public:
+    explicit HoverRecorder(std::vector<std::string>& journal) : journal_(journal) {}
+    void OnPointerEnter(PointerEventData&) override { journal_.push_back(name() + ":enter"); }
+    void OnPointerExit(PointerEventData&) override { journal_.push_back(name() + ":exit"); }
+
+private:
     std::vector<std::string>& journal_;
 };
 
@@ -96,6 +108,32 @@ TEST_F(EventSystemTest, ExecuteCallsEveryRunningHandlerOfTheObject) {
     EXPECT_EQ(journal, std::vector<std::string>{"Target:click"});
     EXPECT_FALSE(engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(engine::SceneObject::Create("Plain"), pointer,
                                                                               engine::ExecuteEvents::pointerClickHandler));
+}
+
+// A panel with two buttons side by side, each with a label inside.
+TEST_F(EventSystemTest, ThePointerEntersAndExitsUpToTheObjectItKeepsOver) {
+    auto panel = AddGraphic("Panel", {0, 0}, {600, 300});
+    auto left = AddGraphic("Left", {-150, 0}, {200, 100}, &panel->transform());
+    auto right = AddGraphic("Right", {150, 0}, {200, 100}, &panel->transform());
+    auto label = AddGraphic("Label", {0, 0}, {100, 50}, &left->transform());
+    for (auto* graphic : {&panel, &left, &right, &label}) (*graphic)->sceneObject().AddComponent<HoverRecorder>(journal);
+    const auto moveTo = [&](const Vector2& at) {
+        engine::Input::MoveMouse(at);
+        driver.Step(1.0f / 60.0f);
+        return std::exchange(journal, {});
+    };
+    using Journal = std::vector<std::string>;
+    EXPECT_EQ(moveTo({350, 250}), (Journal{"Label:enter", "Left:enter", "Panel:enter"}));
+    EXPECT_EQ(moveTo({351, 250}), Journal{});
+    EXPECT_EQ(moveTo({290, 250}), (Journal{"Label:exit"}));  // still over the left button
+    EXPECT_EQ(moveTo({650, 250}), (Journal{"Left:exit", "Right:enter"}));
+    EXPECT_EQ(moveTo({900, 250}), (Journal{"Panel:exit", "Right:exit"}));  // in the order entered
+
+    // A finger enters where it touches down and leaves everything once lifted.
+    right->sceneObject().AddComponent<EventRecorder>(journal);
+    Swipe(0, {650, 250}, {});
+    EXPECT_EQ(journal, (Journal{"Right:enter", "Panel:enter", "Right:down", "Right:up", "Right:click", "Right:exit",
+                                "Panel:exit"}));
 }
 
 }  // namespace

@@ -7,12 +7,16 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/animation/Animator.h"
+#include "platform/framework/scenefile/AssetFiles.h"
+#include "platform/framework/scenefile/SceneFile.h"
 #include "presentation/buttons/GlowButton.h"
 #include "presentation/buttons/LPressButton.h"
 #include "presentation/buttons/PinchZoom.h"
 #include "presentation/buttons/PressButtonClick.h"
+#include "presentation/buttons/SliderButton.h"
 #include "presentation/buttons/SliderButtonClick.h"
 #include "presentation/buttons/UIDrag.h"
+#include "presentation/scene/PresentationSceneTypes.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace {
@@ -95,6 +99,21 @@ TEST_F(ButtonsTest, AHeldPressButtonClicksEveryFrameAndAnimatesItsRoot) {
     EXPECT_EQ(clickTimes.size(), dropped);
     engine::Input::EndTouch(0);
     driver.Step(0.01f);
+
+    button->SetInteractable(true);  // a finger sliding off the button releases it
+    engine::Input::BeginTouch(0, {500, 250});
+    Frames(6, 0.01f);
+    EXPECT_EQ(downs, 3);
+    engine::Input::MoveTouch(0, {800, 250});
+    driver.Step(0.01f);
+    const auto slid = clickTimes.size();
+    Frames(6, 0.01f);
+    EXPECT_EQ(clickTimes.size(), slid);
+    EXPECT_EQ(ups, 2);  // the dropped press raised none
+    EXPECT_FLOAT_EQ(button->transform().localScale().x, 1.0f);
+    engine::Input::EndTouch(0);
+    driver.Step(0.01f);
+    EXPECT_EQ(ups, 2);
 }
 
 TEST_F(ButtonsTest, ADraggedElementFollowsThePointerAndOnlyATapClicks) {
@@ -173,7 +192,7 @@ TEST_F(ButtonsTest, AGlowButtonGlowsOnlyWhileInteractableAndStopsOnAClick) {
     EXPECT_STREQ(state(), "Idle");
 }
 
-TEST_F(ButtonsTest, PinchingZoomsBetweenTheScreenCoveringScaleAndTheMaximum) {
+TEST_F(ButtonsTest, PinchingAndTheWheelZoomBetweenTheScreenCoveringScaleAndTheMaximum) {
     auto view = engine::SceneObject::Create("View");
     view->transform().SetParent(&canvasObject->transform(), false);
     view->AddComponent<engine::RectTransform>()->SetSizeDelta({1000, 500});
@@ -208,6 +227,84 @@ TEST_F(ButtonsTest, PinchingZoomsBetweenTheScreenCoveringScaleAndTheMaximum) {
     engine::Input::EndTouch(0);
     engine::Input::EndTouch(1);
     driver.Step(0.02f);
+
+    engine::Input::MoveMouse({500, 250});
+    engine::Input::ScrollMouseWheel({0, -1});
+    engine::Input::ScrollMouseWheel({0, -1});  // two notches in one frame
+    driver.Step(0.02f);
+    EXPECT_FLOAT_EQ(content->transform().localScale().x, 0.8f);
+    driver.Step(0.02f);  // the wheel stands still
+    EXPECT_FLOAT_EQ(content->transform().localScale().x, 0.8f);
+    engine::Input::MoveMouse({1200, 250});  // off the screen: the wheel does nothing
+    engine::Input::ScrollMouseWheel({0, 1});
+    driver.Step(0.02f);
+    EXPECT_FLOAT_EQ(content->transform().localScale().x, 0.8f);
+    for (int i = 0; i < 20; ++i) {
+        engine::Input::MoveMouse({500, 250});
+        engine::Input::ScrollMouseWheel({0, -1});
+        driver.Step(0.02f);
+    }
+    EXPECT_FLOAT_EQ(content->transform().localScale().x, 0.625f);
+}
+
+// A 100 x 40 track with a 40 x 40 handle; the handle travels twice the track's width.
+TEST_F(ButtonsTest, ASlideSwitchCrossesInTenFramesAndFlipsItsState) {
+    auto track = AddGraphic("Track", {0, 0}, {100, 40});
+    auto handle = AddGraphic("Handle", {0, 0}, {40, 40}, &track->transform());
+    auto background = track->sceneObject().AddComponent<engine::Image>();
+    auto knob = handle->sceneObject().AddComponent<engine::Image>();
+    track->sceneObject().SetActive(false);
+    auto slide = track->sceneObject().AddComponent<Vostra::SliderButton>();
+    slide->BgImg = background;
+    slide->handleImg = knob;
+    slide->handleParent = track->rectTransform();
+    slide->handle = handle->rectTransform();
+    const auto highlighted = std::make_shared<engine::Sprite>("on"), pressed = std::make_shared<engine::Sprite>("off");
+    slide->BgHighlightedSprite = slide->handleHighlightedSprite = highlighted;
+    slide->BgPressedSprite = slide->handlePressedSprite = pressed;
+    slide->lucency = true;
+    track->sceneObject().SetActive(true);
+    std::vector<float> changes;
+    slide->OnChange.AddListener([&] { changes.push_back(slide->value); });
+
+    engine::Input::BeginTouch(0, {500, 250});
+    driver.Step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(background->color().a, 0.9f);
+    EXPECT_FLOAT_EQ(knob->color().a, 0.95f);
+    engine::Input::EndTouch(0);
+    driver.Step(1.0f / 60.0f);  // the click: the handle sets off
+    EXPECT_FLOAT_EQ(background->color().a, 1.0f);
+    EXPECT_TRUE(slide->moving());
+    Frames(8);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_NEAR(handle->rectTransform()->anchoredPosition().x, 200 * 0.9f, 1e-3f);
+    Frames(1);
+    EXPECT_EQ(changes, std::vector<float>{1.0f});
+    EXPECT_EQ(slide->state(), Vostra::handlerState::right);
+    EXPECT_EQ(knob->sprite().get(), pressed.get());
+    EXPECT_FLOAT_EQ(handle->rectTransform()->anchoredPosition().x, 200);
+
+    slide->OnClick();  // back again
+    Frames(10);
+    EXPECT_EQ(changes, (std::vector<float>{1.0f, 0.0f}));
+    EXPECT_EQ(slide->state(), Vostra::handlerState::left);
+    EXPECT_EQ(background->sprite().get(), highlighted.get());
+    EXPECT_FLOAT_EQ(handle->rectTransform()->anchoredPosition().x, 0);
+}
+
+TEST_F(ButtonsTest, ASlideSwitchFromSceneDataMovesItsChildHandle) {
+    Ridgefell::RegisterPresentationSceneTypes();
+    const auto asset = framework::AssetFiles::Parse("Assets/UI/Switch", R"({"$type": "Prefab", "name": "Switch",
+      "components": [{"type": "engine::RectTransform", "fields": {"sizeDelta": [100, 40]}}, {"type": "engine::Image"},
+        {"type": "Vostra::SliderButton", "fields": {"BgImg": {"$object": "Switch"}, "handleImg": {"$object": "Switch/Knob"},
+                                                    "handleParent": {"$object": "Switch"}, "handle": {"$object": "Switch/Knob"}}}],
+      "children": [{"name": "Knob", "components": [{"type": "engine::RectTransform", "fields": {"sizeDelta": [40, 40]}},
+                                                  {"type": "engine::Image"}]}]})");
+    const auto object = framework::SceneFile::Instantiate(*asset, &canvasObject->transform());
+    driver.Step(1.0f / 60.0f);
+    object->GetComponent<Vostra::SliderButton>()->OnClick();
+    Frames(10);
+    EXPECT_FLOAT_EQ(object->transform().Find("Knob")->sceneObject().GetComponent<engine::RectTransform>()->anchoredPosition().x, 200);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/framework/scenefile/AssetFiles.h"
+#include "platform/framework/scenefile/SceneFile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "presentation/guide/GuideHintUITargetAnimat.h"
@@ -129,6 +130,25 @@ TEST_F(TutorialOverlayTest, APointingHintFindsItsTargetAndItsHandReportsTaps) {
     EXPECT_EQ(hand->rectTransform()->rect().size(), (Vector2{100, 100}));
     Tap({300, 250});
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(TutorialOverlayTest, APointingHintFromSceneDataTakesItsChildHand) {
+    InitOverlay();
+    const auto asset = framework::AssetFiles::Parse("Assets/UI/ShopHint", R"({"$type": "Prefab", "name": "ShopHint",
+      "components": [{"type": "engine::RectTransform"},
+        {"type": "Vostra::GuideHintUiTarget", "fields": {"targetPath": "Canvas/Shop", "putDelay": 0,
+                                                         "put": {"$object": "ShopHint/Put"}, "handImage": {"$object": "ShopHint/Hand"}}}],
+      "children": [{"name": "Put", "components": [{"type": "engine::RectTransform"}]},
+                   {"name": "Hand", "components": [{"type": "engine::Image"}]}]})");
+    const auto hintObject = framework::SceneFile::Instantiate(*asset);
+    int taps = 0;
+    hintObject->GetComponent<Vostra::GuideHintUiTarget>()->SetClickAction([&] { ++taps; });
+    GuideObjectManager::GetInstance().ShowHints("Canvas/Shop", hintObject);
+    Wait(0.2f);
+    EXPECT_TRUE(hintObject->transform().Find("Hand")->sceneObject().activeSelf());
+    Tap({300, 250});
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(clicks.empty());  // the hand over the button takes the tap
 }
 
 TEST_F(TutorialOverlayTest, AnAnimatedHintShowsAgainAfterItIsEnabledAgain) {
