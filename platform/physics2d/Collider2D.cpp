@@ -9,11 +9,6 @@
 
 namespace engine {
 
-void Collider2D::SetOffset(const Vector2& offset) {
-    offset_ = offset;
-    ShapeChanged();
-}
-
 Handle<Rigidbody2D> Collider2D::attachedRigidbody() const { return Physics2D::OwnerOf(*this); }
 
 void Collider2D::ShapeChanged() {

@@ -20,13 +20,11 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
 public:
-    const Vector2& offset() const { return offset_; }
-    void SetOffset(const Vector2& offset);
     // The body this collider moves with; empty for a static collider.
     Handle<Rigidbody2D> attachedRigidbody() const;
 
-    // The shape around `center` (the collider's origin plus offset in its body's frame),
-    // turned by `angle` radians relative to that frame.
+    // The shape around `center` (the collider's origin in its body's frame), turned by `angle`
+    // radians relative to that frame.
     virtual std::unique_ptr<b2Shape> CreateShape(const Vector2& center, float angle) const = 0;
 
 protected:
@@ -36,9 +34,6 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    Vector2 offset_;
 };
 
 class CircleCollider2D final : public Collider2D {

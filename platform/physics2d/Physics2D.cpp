@@ -140,8 +140,7 @@ struct Physics2D::State {
             b2Body* body = BodyFor(*collider);
             const Pose2D bodyPose{body->GetPosition(), body->GetAngle()};
             const Pose2D own = PoseOf(collider->transform());
-            const b2Vec2 center = b2MulT(b2Rot(bodyPose.angle), own.position - bodyPose.position) +
-                                  b2Mul(b2Rot(own.angle - bodyPose.angle), ToBox2D(collider->offset()));
+            const b2Vec2 center = b2MulT(b2Rot(bodyPose.angle), own.position - bodyPose.position);
             const auto shape = collider->CreateShape(FromBox2D(center), own.angle - bodyPose.angle);
             b2FixtureDef fixture;
             fixture.shape = shape.get();

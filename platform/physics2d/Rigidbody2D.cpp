@@ -16,11 +16,6 @@ void Rigidbody2D::SetMass(float mass) {
     ApplyMode();
 }
 
-void Rigidbody2D::SetGravityScale(float scale) {
-    gravityScale_ = scale;
-    ApplyMode();
-}
-
 void Rigidbody2D::SetIsKinematic(bool kinematic) {
     isKinematic_ = kinematic;
     ApplyMode();
@@ -49,7 +44,6 @@ void Rigidbody2D::OnDisable() { Physics2D::RemoveBody(*this); }
 void Rigidbody2D::ApplyMode() {
     if (!body_) return;
     body_->SetType(isKinematic_ ? b2_kinematicBody : b2_dynamicBody);
-    body_->SetGravityScale(gravityScale_);
     if (isKinematic_) return;
     // The shapes give the centre and the spread of the mass; its amount is ours.
     body_->ResetMassData();

@@ -22,8 +22,6 @@ public:
     float mass() const { return mass_; }
     // Must be positive; anything else is refused with an error.
     void SetMass(float mass);
-    float gravityScale() const { return gravityScale_; }
-    void SetGravityScale(float scale);
     bool isKinematic() const { return isKinematic_; }
     void SetIsKinematic(bool kinematic);
 
@@ -39,12 +37,11 @@ protected:
 
 private:
     friend class Physics2D;
-    // Brings the library body's type, mass and gravity in line with the fields.
+    // Brings the library body's type and mass in line with the fields.
     void ApplyMode();
 
     b2Body* body_ = nullptr;  // owned by the 2D world while the component runs
     float mass_ = 1.0f;
-    float gravityScale_ = 1.0f;
     bool isKinematic_ = false;
 };
 

@@ -17,8 +17,6 @@ public:
     // Deactivates itself when it is the active target.
     ~RenderTexture();
 
-    int width() const { return pixels_.width(); }
-    int height() const { return pixels_.height(); }
     Texture2D& pixels() { return pixels_; }
 
     // Null while the screen is the target.
