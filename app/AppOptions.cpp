@@ -49,6 +49,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
             options.remoteConfigUrl = arguments[++i];
         } else if (argument == "--input" && hasValue) {
             options.inputScript = arguments[++i];
+        } else if (argument == "--fractal-png" && hasValue) {
+            options.fractalPicture = arguments[++i];
         } else if (argument == "--editor-resource-mode") {
             options.editorResourceMode = true;
         } else {
@@ -78,6 +80,8 @@ std::string HelpText() {
            "               seconds one call into the scripts may take (default 5)\n"
            "  --script-heap-limit MB\n"
            "               megabytes the script heap may hold (default 1024)\n"
+           "  --fractal-png FILE\n"
+           "               write a picture of the Fractal sample as a PNG file instead of playing\n"
            "  --help       show this text\n";
 }
 

@@ -18,6 +18,7 @@ struct AppOptions {
     std::string inputScript;                // a gesture script to replay (InputScript.h); none when empty
     double scriptCallSeconds = 5.0;          // longest call into the scripts
     std::size_t scriptHeapMegabytes = 1024;  // largest script heap
+    std::string fractalPicture;             // write the Fractal sample's picture here (PNG) instead of playing
     bool help = false;
 };
 

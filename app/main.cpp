@@ -1,5 +1,5 @@
 // The headless game: parses the options, gives every script environment the generated
-// bindings, and runs the game (GameRun.h).
+// bindings, and runs the game (GameRun.h), or writes the Fractal sample's picture on request.
 
 #include <cstdio>
 #include <string>
@@ -8,6 +8,7 @@
 #include "StaticWrap/BindingRegistry.h"
 #include "app/AppOptions.h"
 #include "app/GameRun.h"
+#include "foundations/samples/FractalPicture.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         std::fputs(app::HelpText().c_str(), stdout);
         return 0;
     }
+    if (!options->fractalPicture.empty()) return FractalPicture::Write(options->fractalPicture, 512) ? 0 : 1;
     StaticWrap::BindingRegistry::InstallCreationHook();
     return app::RunGame(*options);
 }

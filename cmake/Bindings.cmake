@@ -30,12 +30,15 @@ foreach(line IN LISTS bindgen_lines)
 endforeach()
 list(REMOVE_DUPLICATES bindgen_headers)
 file(GLOB bindgen_tool CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bindgen/*.py)
+# The script runtime's headers, for the exposed types that take script values as they stand.
+list(TRANSFORM JSC_INCLUDE_DIRS PREPEND "-I" OUTPUT_VARIABLE bindgen_script_includes)
 
 add_custom_command(
   OUTPUT ${bindgen_sources} ${bindgen_out}/BindingRegistry.h ${bindgen_out}/ExposedConversions.h
   COMMAND ${RIDGEFELL_BINDGEN_PYTHON} ${PROJECT_SOURCE_DIR}/tools/bindgen/bindgen.py
           --list ${bindgen_list} --kept ${bindgen_kept} --repo ${PROJECT_SOURCE_DIR} --out ${bindgen_out}
           --depfile ${bindgen_out}/bindings.d
+          ${bindgen_script_includes}
           # Declarations compiled out of optimised builds (NDEBUG) are not bound there.
           $<$<NOT:$<CONFIG:Debug>>:-DNDEBUG>
   DEPENDS ${bindgen_tool} ${bindgen_list} ${bindgen_kept} ${bindgen_headers}

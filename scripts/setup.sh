@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3 libssl-dev nlohmann-json3-dev libfmt-dev libutfcpp-dev
   libzip-dev zlib1g-dev libcurl4-openssl-dev libcpp-httplib-dev
-  libjavascriptcoregtk-4.1-dev libbullet-dev librecast-dev libicu-dev libxml2-dev libpng-dev libjpeg-dev
+  libjavascriptcoregtk-4.1-dev libbullet-dev librecast-dev libicu-dev libxml2-dev libpng-dev libjpeg-dev libbox2d-dev
   unzip
   python3-clang-14
 )

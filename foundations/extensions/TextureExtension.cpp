@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/io/AtomicFile.h"
+#include "platform/render/RenderTexture.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ engine::Texture2D TextureExtension::GetScaled(const engine::Texture2D& tex, floa
     const float width = static_cast<float>(tex.width()) * scaleX;
     const float height = static_cast<float>(tex.height()) * scaleY;
     return GetResized(tex, static_cast<int>(std::nearbyint(width)), static_cast<int>(std::nearbyint(height)));
+}
+
+void TextureExtension::CaptureScreen(engine::Texture2D& source, const engine::Rect& fromRect, int toX, int toY) {
+    engine::ReadPixels(source, fromRect, toX, toY);
 }
 
 void TextureExtension::Overlay(engine::Texture2D& source, const engine::Texture2D& target, int x, int y) {

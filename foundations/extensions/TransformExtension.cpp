@@ -6,10 +6,21 @@
 #include "platform/engine/Lifetime.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render/Renderer.h"
 
 using engine::Handle;
 using engine::Transform;
+
+namespace {
+// What a ray reports for a hit collider: its rigid body's transform when it has one.
+template <class C>
+Handle<Transform> BodyOrOwnTransform(const C& collider) {
+    if (const auto body = collider.attachedRigidbody()) return Handle<Transform>::From(&body->transform());
+    return Handle<Transform>::From(&collider.transform());
+}
+}  // namespace
 
 void TransformExtension::DestroyAllChildren(Transform& self) {
     for (int i = 0; i < self.childCount(); ++i) engine::Destroy(self.GetChild(i)->sceneObject());
@@ -59,25 +70,65 @@ std::span<const Handle<engine::Collider>> TransformExtension::Overlaps(Transform
     return colliders.first(static_cast<std::size_t>(count));
 }
 
+std::vector<Handle<engine::Collider2D>> TransformExtension::Overlaps2D(Transform& self, float radius, int layerMask) {
+    return engine::Physics2D::OverlapCircleAll(engine::Vector2(self.position()), radius, layerMask);
+}
+
+std::span<const Handle<engine::Collider2D>> TransformExtension::Overlaps2D(Transform& self, float radius,
+                                                                           Collider2DBuffer colliders, int layerMask) {
+    const int count =
+        engine::Physics2D::OverlapCircleNonAlloc(engine::Vector2(self.position()), radius, colliders, layerMask);
+    return colliders.first(static_cast<std::size_t>(count));
+}
+
+Handle<Transform> TransformExtension::FindNearest2D(Transform& self, float radius, int layerMask,
+                                                    const TransformCondition& condition) {
+    return Nearest<Transform, engine::Collider2D>(self, Overlaps2D(self, radius, layerMask), condition);
+}
+
+Handle<Transform> TransformExtension::FindNearest2DNonAlloc(Transform& self, float radius, Collider2DBuffer colliders,
+                                                            int layerMask, const TransformCondition& condition) {
+    return Nearest<Transform, engine::Collider2D>(self, Overlaps2D(self, radius, colliders, layerMask), condition);
+}
+
+std::vector<Handle<Transform>> TransformExtension::FindAllNearby2D(Transform& self, float radius, int layerMask,
+                                                                   const TransformCondition& condition) {
+    return AllNearby<Transform, engine::Collider2D>(self, Overlaps2D(self, radius, layerMask), condition);
+}
+
+std::vector<Handle<Transform>> TransformExtension::FindAllNearby2DNonAlloc(Transform& self, float radius,
+                                                                           Collider2DBuffer colliders, int layerMask,
+                                                                           const TransformCondition& condition) {
+    return AllNearby<Transform, engine::Collider2D>(self, Overlaps2D(self, radius, colliders, layerMask), condition);
+}
+
+int TransformExtension::ForEachAllNearby2D(Transform& self, float radius, Collider2DBuffer colliders, int layerMask,
+                                           const std::function<void(Transform&)>& action,
+                                           const TransformCondition& condition) {
+    return ForEachAllNearby2D<Transform>(
+        self, radius, colliders, layerMask, [&](const Handle<Transform>& candidate) { action(*candidate); },
+        condition);
+}
+
 Handle<Transform> TransformExtension::FindNearest3D(Transform& self, float radius, int layerMask,
                                                     const TransformCondition& condition) {
-    return Nearest<Transform>(self, Overlaps(self, radius, layerMask), condition);
+    return Nearest<Transform, engine::Collider>(self, Overlaps(self, radius, layerMask), condition);
 }
 
 Handle<Transform> TransformExtension::FindNearest3DNonAlloc(Transform& self, float radius, ColliderBuffer colliders,
                                                             int layerMask, const TransformCondition& condition) {
-    return Nearest<Transform>(self, Overlaps(self, radius, colliders, layerMask), condition);
+    return Nearest<Transform, engine::Collider>(self, Overlaps(self, radius, colliders, layerMask), condition);
 }
 
 std::vector<Handle<Transform>> TransformExtension::FindAllNearby3D(Transform& self, float radius, int layerMask,
                                                                    const TransformCondition& condition) {
-    return AllNearby<Transform>(self, Overlaps(self, radius, layerMask), condition);
+    return AllNearby<Transform, engine::Collider>(self, Overlaps(self, radius, layerMask), condition);
 }
 
 std::vector<Handle<Transform>> TransformExtension::FindAllNearby3DNonAlloc(Transform& self, float radius,
                                                                            ColliderBuffer colliders, int layerMask,
                                                                            const TransformCondition& condition) {
-    return AllNearby<Transform>(self, Overlaps(self, radius, colliders, layerMask), condition);
+    return AllNearby<Transform, engine::Collider>(self, Overlaps(self, radius, colliders, layerMask), condition);
 }
 
 int TransformExtension::ForEachAllNearby3D(Transform& self, float radius, ColliderBuffer colliders, int layerMask,
@@ -86,6 +137,19 @@ int TransformExtension::ForEachAllNearby3D(Transform& self, float radius, Collid
     return ForEachAllNearby3D<Transform>(
         self, radius, colliders, layerMask, [&](const Handle<Transform>& candidate) { action(*candidate); },
         condition);
+}
+
+Handle<Transform> TransformExtension::RayCast2D(Transform& self, float maxDistance, int layerMask) {
+    return RayCast2D(self, engine::Vector2(self.right()), maxDistance, layerMask);
+}
+
+Handle<Transform> TransformExtension::RayCast2D(Transform& self, const engine::Vector2& direction, float maxDistance,
+                                                int layerMask) {
+    engine::RaycastHit2D hit;
+    if (!engine::Physics2D::Raycast(engine::Vector2(self.position()), direction, hit, maxDistance, layerMask) ||
+        !hit.collider)
+        return {};
+    return BodyOrOwnTransform(*hit.collider);
 }
 
 Handle<Transform> TransformExtension::RayCast3D(Transform& self, float maxDistance, int layerMask) {
@@ -97,8 +161,7 @@ Handle<Transform> TransformExtension::RayCast3D(Transform& self, const engine::V
     engine::RaycastHit hit;
     if (!engine::PhysicsWorld::Raycast(self.position(), direction, hit, maxDistance, layerMask) || !hit.collider)
         return {};
-    if (const auto body = hit.collider->attachedRigidbody()) return Handle<Transform>::From(&body->transform());
-    return Handle<Transform>::From(&hit.collider->transform());
+    return BodyOrOwnTransform(*hit.collider);
 }
 
 bool TransformExtension::HitTest(Transform& self) { return HitTest(self, engine::Input::mousePosition()); }

@@ -2,7 +2,9 @@
 // Operations on a transform's children and on what lies near it: bulk changes to the direct
 // children (visited in child order, the count read again before each step), child look-ups,
 // nearest and all-nearby searches through the physics overlap queries, ray casts from the
-// transform, a pointer hit test, and showing, hiding and blinking the renderers below it. Stateless; main thread only.
+// transform, a pointer hit test, and showing, hiding and blinking the renderers below it.
+// The 2D forms work through the 2D physics (platform/physics2d) in the x-y plane, the 3D forms
+// through the 3D physics. Stateless; main thread only.
 //
 // Searches skip colliders on `self`'s own object (those of its children count). A condition
 // receives the candidate and `self`; an empty condition accepts every candidate. The generic
@@ -24,6 +26,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics2d/Collider2D.h"
 
 class TransformExtension {
 public:
@@ -35,6 +38,7 @@ public:
     using Condition = std::function<bool(const engine::Handle<M>&, engine::Transform&)>;
     using TransformCondition = Condition<engine::Transform>;
     using ColliderBuffer = std::span<engine::Handle<engine::Collider>>;
+    using Collider2DBuffer = std::span<engine::Handle<engine::Collider2D>>;
 
     // Destroys each child's object at the end of the frame.
     static void DestroyAllChildren(engine::Transform& self);
@@ -98,6 +102,54 @@ public:
         return FindChild<M>(self, [](const engine::Handle<M>& m) { return m && !m->sceneObject().activeSelf(); });
     }
 
+    // Searches over the 2D colliders that overlap the circle of `radius` around `self`'s x and
+    // y; distances use x and y only. The `colliders` forms see no more colliders than the
+    // buffer holds.
+    static engine::Handle<engine::Transform> FindNearest2D(engine::Transform& self, float radius, int layerMask,
+                                                           const TransformCondition& condition = {});
+    static engine::Handle<engine::Transform> FindNearest2DNonAlloc(engine::Transform& self, float radius,
+                                                                   Collider2DBuffer colliders, int layerMask,
+                                                                   const TransformCondition& condition = {});
+    static std::vector<engine::Handle<engine::Transform>> FindAllNearby2D(engine::Transform& self, float radius,
+                                                                          int layerMask,
+                                                                          const TransformCondition& condition = {});
+    static std::vector<engine::Handle<engine::Transform>> FindAllNearby2DNonAlloc(
+        engine::Transform& self, float radius, Collider2DBuffer colliders, int layerMask,
+        const TransformCondition& condition = {});
+    static int ForEachAllNearby2D(engine::Transform& self, float radius, Collider2DBuffer colliders, int layerMask,
+                                  const std::function<void(engine::Transform&)>& action,
+                                  const TransformCondition& condition = {});
+
+    template <class M>
+    static engine::Handle<M> FindNearest2D(engine::Transform& self, float radius, int layerMask,
+                                           const Condition<M>& condition = {}) {
+        return Nearest<M, engine::Collider2D>(self, Overlaps2D(self, radius, layerMask), condition);
+    }
+    template <class M>
+    static engine::Handle<M> FindNearest2DNonAlloc(engine::Transform& self, float radius, Collider2DBuffer colliders,
+                                                   int layerMask, const Condition<M>& condition = {}) {
+        return Nearest<M, engine::Collider2D>(self, Overlaps2D(self, radius, colliders, layerMask), condition);
+    }
+    template <class M>
+    static std::vector<engine::Handle<M>> FindAllNearby2D(engine::Transform& self, float radius, int layerMask,
+                                                          const Condition<M>& condition = {}) {
+        return AllNearby<M, engine::Collider2D>(self, Overlaps2D(self, radius, layerMask), condition);
+    }
+    template <class M>
+    static std::vector<engine::Handle<M>> FindAllNearby2DNonAlloc(engine::Transform& self, float radius,
+                                                                  Collider2DBuffer colliders, int layerMask,
+                                                                  const Condition<M>& condition = {}) {
+        return AllNearby<M, engine::Collider2D>(self, Overlaps2D(self, radius, colliders, layerMask), condition);
+    }
+    template <class M>
+    static int ForEachAllNearby2D(engine::Transform& self, float radius, Collider2DBuffer colliders, int layerMask,
+                                  const std::function<void(const engine::Handle<M>&)>& action,
+                                  const Condition<M>& condition = {}) {
+        const auto found = Overlaps2D(self, radius, colliders, layerMask);
+        VisitNearby<M, engine::Collider2D>(self, found, condition, action);
+        return static_cast<int>(found.size());
+    }
+
     // Searches over the colliders that overlap the sphere of `radius` around `self`; the
     // `colliders` forms see no more colliders than the buffer holds.
     static engine::Handle<engine::Transform> FindNearest3D(engine::Transform& self, float radius, int layerMask,
@@ -120,35 +172,53 @@ public:
     template <class M>
     static engine::Handle<M> FindNearest3D(engine::Transform& self, float radius, int layerMask,
                                            const Condition<M>& condition = {}) {
-        return Nearest<M>(self, Overlaps(self, radius, layerMask), condition);
+        return Nearest<M, engine::Collider>(self, Overlaps(self, radius, layerMask), condition);
     }
     template <class M>
     static engine::Handle<M> FindNearest3DNonAlloc(engine::Transform& self, float radius, ColliderBuffer colliders,
                                                    int layerMask, const Condition<M>& condition = {}) {
-        return Nearest<M>(self, Overlaps(self, radius, colliders, layerMask), condition);
+        return Nearest<M, engine::Collider>(self, Overlaps(self, radius, colliders, layerMask), condition);
     }
     template <class M>
     static std::vector<engine::Handle<M>> FindAllNearby3D(engine::Transform& self, float radius, int layerMask,
                                                           const Condition<M>& condition = {}) {
-        return AllNearby<M>(self, Overlaps(self, radius, layerMask), condition);
+        return AllNearby<M, engine::Collider>(self, Overlaps(self, radius, layerMask), condition);
     }
     template <class M>
     static std::vector<engine::Handle<M>> FindAllNearby3DNonAlloc(engine::Transform& self, float radius,
                                                                   ColliderBuffer colliders, int layerMask,
                                                                   const Condition<M>& condition = {}) {
-        return AllNearby<M>(self, Overlaps(self, radius, colliders, layerMask), condition);
+        return AllNearby<M, engine::Collider>(self, Overlaps(self, radius, colliders, layerMask), condition);
     }
     template <class M>
     static int ForEachAllNearby3D(engine::Transform& self, float radius, ColliderBuffer colliders, int layerMask,
                                   const std::function<void(const engine::Handle<M>&)>& action,
                                   const Condition<M>& condition = {}) {
         const auto found = Overlaps(self, radius, colliders, layerMask);
-        VisitNearby<M>(self, found, condition, action);
+        VisitNearby<M, engine::Collider>(self, found, condition, action);
         return static_cast<int>(found.size());
     }
 
-    // The transform hit first by a ray from `self` along `direction` (its forward axis when not
-    // given): the hit collider's rigid body's transform when it has one, else the collider's.
+    // The transform hit first by a 2D ray from `self`'s x and y along `direction` (not
+    // normalised; the x and y of its right axis when not given): the hit collider's rigid body's
+    // transform when it has one, else the collider's.
+    static engine::Handle<engine::Transform> RayCast2D(engine::Transform& self, float maxDistance = kUnlimited,
+                                                       int layerMask = kDefaultRaycastLayers);
+    static engine::Handle<engine::Transform> RayCast2D(engine::Transform& self, const engine::Vector2& direction,
+                                                       float maxDistance = kUnlimited,
+                                                       int layerMask = kDefaultRaycastLayers);
+    template <class M>
+    static engine::Handle<M> RayCast2D(engine::Transform& self, float maxDistance = kUnlimited,
+                                       int layerMask = kDefaultRaycastLayers) {
+        return ComponentOf<M>(RayCast2D(self, maxDistance, layerMask));
+    }
+    template <class M>
+    static engine::Handle<M> RayCast2D(engine::Transform& self, const engine::Vector2& direction,
+                                       float maxDistance = kUnlimited, int layerMask = kDefaultRaycastLayers) {
+        return ComponentOf<M>(RayCast2D(self, direction, maxDistance, layerMask));
+    }
+
+    // The same through the 3D physics along `direction` (its forward axis when not given).
     static engine::Handle<engine::Transform> RayCast3D(engine::Transform& self, float maxDistance = kUnlimited,
                                                        int layerMask = kDefaultRaycastLayers);
     static engine::Handle<engine::Transform> RayCast3D(engine::Transform& self, const engine::Vector3& direction,
@@ -182,6 +252,10 @@ private:
                                                                   int layerMask);
     static std::span<const engine::Handle<engine::Collider>> Overlaps(engine::Transform& self, float radius,
                                                                       ColliderBuffer colliders, int layerMask);
+    static std::vector<engine::Handle<engine::Collider2D>> Overlaps2D(engine::Transform& self, float radius,
+                                                                      int layerMask);
+    static std::span<const engine::Handle<engine::Collider2D>> Overlaps2D(engine::Transform& self, float radius,
+                                                                          Collider2DBuffer colliders, int layerMask);
 
     template <class M>
     static engine::Handle<M> ComponentOf(const engine::Handle<engine::Transform>& transform) {
@@ -189,16 +263,22 @@ private:
     }
     // The candidate of a collider: its transform, or its object's first `M`.
     template <class M>
-    static engine::Handle<M> CandidateOf(engine::Collider& collider) {
+    static engine::Handle<M> CandidateOf(engine::Component& collider) {
         if constexpr (std::is_same_v<M, engine::Transform>) return engine::Handle<M>::From(&collider.transform());
         else return collider.sceneObject().template GetComponent<M>();
     }
 
     static engine::Vector3 PositionOf(const engine::Transform& transform) { return transform.position(); }
     static engine::Vector3 PositionOf(const engine::Component& component) { return component.transform().position(); }
+    // Planar (x and y) for the 2D colliders.
+    template <class C>
+    static float DistanceBetween(const engine::Vector3& a, const engine::Vector3& b) {
+        if constexpr (std::is_same_v<C, engine::Collider2D>) return engine::Vector2::Distance(engine::Vector2(a), engine::Vector2(b));
+        else return engine::Vector3::Distance(a, b);
+    }
 
-    template <class M>
-    static engine::Handle<M> Nearest(engine::Transform& self, std::span<const engine::Handle<engine::Collider>> found,
+    template <class M, class C>
+    static engine::Handle<M> Nearest(engine::Transform& self, std::span<const engine::Handle<C>> found,
                                      const Condition<M>& condition) {
         engine::Handle<M> nearest;
         float best = std::numeric_limits<float>::max();
@@ -206,7 +286,7 @@ private:
             if (!collider || &collider->transform() == &self) continue;
             auto candidate = CandidateOf<M>(*collider);
             if (!candidate || (condition && !condition(candidate, self))) continue;
-            const float distance = engine::Vector3::Distance(self.position(), PositionOf(*candidate));
+            const float distance = DistanceBetween<C>(self.position(), PositionOf(*candidate));
             if (distance < best) {
                 best = distance;
                 nearest = candidate;
@@ -215,18 +295,17 @@ private:
         return nearest;
     }
 
-    template <class M>
-    static std::vector<engine::Handle<M>> AllNearby(engine::Transform& self,
-                                                    std::span<const engine::Handle<engine::Collider>> found,
+    template <class M, class C>
+    static std::vector<engine::Handle<M>> AllNearby(engine::Transform& self, std::span<const engine::Handle<C>> found,
                                                     const Condition<M>& condition) {
         std::vector<engine::Handle<M>> nearby;
-        VisitNearby<M>(self, found, condition, [&](const engine::Handle<M>& m) { nearby.push_back(m); });
+        VisitNearby<M, C>(self, found, condition, [&](const engine::Handle<M>& m) { nearby.push_back(m); });
         return nearby;
     }
 
     // Hands each accepted candidate, in query order, to `visit`.
-    template <class M, class Visit>
-    static void VisitNearby(engine::Transform& self, std::span<const engine::Handle<engine::Collider>> found,
+    template <class M, class C, class Visit>
+    static void VisitNearby(engine::Transform& self, std::span<const engine::Handle<C>> found,
                             const Condition<M>& condition, Visit&& visit) {
         for (const auto& collider : found) {
             if (!collider || &collider->transform() == &self) continue;

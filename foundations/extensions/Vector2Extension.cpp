@@ -1,7 +1,13 @@
 #include "foundations/extensions/Vector2Extension.h"
 
+#include "foundations/extensions/NearestCollider.h"
 #include "foundations/extensions/Snapping.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+#include <limits>
 
 using engine::Mathf;
 using engine::Vector2;
@@ -52,4 +58,39 @@ Vector2 Vector2Extension::RandomPositionInSector(const Vector2& center, float ma
     const float radius = engine::Random::Range(minRadius, maxRadius);
     const float angle = engine::Random::Range(startAngle, endAngle);
     return PositionOnArc(center, radius, angle);
+}
+
+namespace {
+engine::Handle<engine::Transform> NearestTo(const engine::Vector2& center,
+                                            std::span<const engine::Handle<engine::Collider2D>> colliders) {
+    return NearestColliderTransform(colliders, [&](const engine::Vector3& position) {
+        return engine::Vector2::Distance(center, engine::Vector2(position));
+    });
+}
+}  // namespace
+
+engine::Handle<engine::Transform> Vector2Extension::GetNearest(const engine::Vector2& center, float radius,
+                                                               int layerMask) {
+    return NearestTo(center, engine::Physics2D::OverlapCircleAll(center, radius, layerMask));
+}
+
+engine::Handle<engine::Transform> Vector2Extension::GetNearestNonAlloc(
+    const engine::Vector2& center, float radius, std::span<engine::Handle<engine::Collider2D>> colliders,
+    int layerMask) {
+    const int count = engine::Physics2D::OverlapCircleNonAlloc(center, radius, colliders, layerMask);
+    return NearestTo(center, colliders.first(static_cast<std::size_t>(count)));
+}
+
+engine::Handle<engine::Transform> Vector2Extension::GetTopMostHitSprite(const engine::Vector2& position,
+                                                                        int layerMask) {
+    engine::Handle<engine::Transform> topMost;
+    int best = std::numeric_limits<int>::min();
+    for (const auto& collider : engine::Physics2D::OverlapPointAll(position, layerMask)) {
+        const auto sprite = collider->sceneObject().GetComponent<engine::SpriteRenderer>();
+        if (sprite && sprite->sortingOrder() > best) {
+            best = sprite->sortingOrder();
+            topMost = engine::Handle<engine::Transform>::From(&collider->transform());
+        }
+    }
+    return topMost;
 }

@@ -1,12 +1,18 @@
 #pragma once
 // Operations on 2-vectors: conversions, copies with a component replaced, offset or scaled,
 // component-wise products, snapping, signed angles, rotation, clamping and points on arcs and
-// in sectors. Every operation returns a new value. The random ones draw from the engine's
-// shared source (main thread), in the order given.
+// in sectors, and searches through the 2D physics. Every operation returns a new value. The
+// random ones draw from the engine's shared source, and the searches use the 2D physics and the
+// scene (main thread), in the order given.
 
+#include <span>
+
+#include "platform/engine/Handle.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/physics2d/Collider2D.h"
 
 class Vector2Extension {
 public:
@@ -65,4 +71,16 @@ public:
     static engine::Vector2 RandomPositionInSector(const engine::Vector2& center, float maxRadius,
                                                   float minRadius, float startAngle,
                                                   float endAngle);
+
+    // The transform of the 2D collider nearest to `center` in x and y (strictly nearer wins, so
+    // the query's first of equally near ones) among those overlapping the circle on the layers
+    // of `layerMask`; empty when none does. The buffered form sees only what `colliders` holds.
+    static engine::Handle<engine::Transform> GetNearest(const engine::Vector2& center, float radius, int layerMask);
+    static engine::Handle<engine::Transform> GetNearestNonAlloc(const engine::Vector2& center, float radius,
+                                                                std::span<engine::Handle<engine::Collider2D>> colliders,
+                                                                int layerMask);
+    // The transform of the 2D collider under `position` whose object's first sprite renderer has
+    // the highest sorting order (the first listed of equal ones); colliders without a sprite
+    // renderer are passed over; empty when none qualifies.
+    static engine::Handle<engine::Transform> GetTopMostHitSprite(const engine::Vector2& position, int layerMask);
 };

@@ -1,12 +1,12 @@
 #include "foundations/extensions/Vector3Extension.h"
 
+#include "foundations/extensions/NearestCollider.h"
 #include "foundations/extensions/Snapping.h"
 #include "foundations/extensions/Vector2Extension.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/physics/PhysicsWorld.h"
 
-#include <limits>
 
 using engine::Mathf;
 using engine::Vector2;
@@ -27,17 +27,7 @@ Vector3 OnXZ(const Vector2& p, float y) { return {p.x, y, p.y}; }
 
 engine::Handle<engine::Transform> NearestTo(const Vector3& center,
                                             std::span<const engine::Handle<engine::Collider>> colliders) {
-    engine::Handle<engine::Transform> nearest;
-    float best = std::numeric_limits<float>::max();
-    for (const auto& collider : colliders) {
-        if (!collider) continue;
-        const float distance = Vector3::Distance(center, collider->transform().position());
-        if (distance < best) {
-            best = distance;
-            nearest = engine::Handle<engine::Transform>::From(&collider->transform());
-        }
-    }
-    return nearest;
+    return NearestColliderTransform(colliders, [&](const Vector3& position) { return Vector3::Distance(center, position); });
 }
 
 }  // namespace

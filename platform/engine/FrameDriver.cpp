@@ -40,6 +40,7 @@ void FrameDriver::Run(float deltaSeconds) {
     while (Time::NextFixedStep()) {
         components.RunFixedUpdate();
         FrameStages::Run(FrameStage::Physics, Time::fixedDeltaTime());
+        FrameStages::Run(FrameStage::Physics2D, Time::fixedDeltaTime());
     }
     Time::EndFixedSteps();
     components.RunUpdate();

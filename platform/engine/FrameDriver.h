@@ -2,7 +2,7 @@
 // Runs the engine one frame at a time. Order within a frame: the input events reported since
 // the last frame (Input.h); Start of the components enabled since the last frame; as many
 // fixed steps as the scaled time allows, each a fixed update followed by the physics step with
-// its contact and trigger events; Update; the behaviour tree ticks; routines; timed calls; the
+// its contact and trigger events and the 2D physics step; Update; the behaviour tree ticks; routines; timed calls; the
 // outside services' answers, the navigation crowd step, the timeline players (signals fire
 // there), the animators and their IK pass; LateUpdate ("after animation"); full-body IK; the
 // deferred destroys that are due. The physics step, the tree ticks and the steps after the

@@ -24,6 +24,8 @@ enum class FrameStage {
     // Right after each fixed update, with the fixed step's length: the physics step and its
     // contact and trigger events.
     Physics,
+    // Right after it, with the same length: the 2D physics step.
+    Physics2D,
     // After late update: full-body IK poses the characters that late update aimed.
     FullBodyIK,
 };

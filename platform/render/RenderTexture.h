@@ -1,27 +1,43 @@
 #pragma once
-// A texture that cameras render into. The headless engine draws nothing, so it only keeps the
-// size and formats it was made with. Plain object; main thread.
+// Where drawing lands in the headless engine: the pixels of a render target. The screen is
+// one, sized as Screen says (made anew, transparent black, whenever that size changes); a
+// render texture made active takes the screen's place until it is deactivated or destroyed.
+// Nothing draws by itself: whoever paints writes into Current(). Main thread.
+
+#include "platform/engine/math/Rect.h"
+#include "platform/render/Texture2D.h"
 
 namespace engine {
 
-enum class RenderTextureFormat { ARGB32 };
-
 class RenderTexture {
 public:
-    // Negative sizes count as 0; `depth` is the depth buffer's bits (0, 16, 24 or 32).
-    RenderTexture(int width, int height, int depth, RenderTextureFormat format = RenderTextureFormat::ARGB32)
-        : width_(width < 0 ? 0 : width), height_(height < 0 ? 0 : height), depth_(depth), format_(format) {}
+    // `depth` is the depth buffer's bits (0, 16, 24 or 32); the headless engine keeps it only.
+    RenderTexture(int width, int height, int depth = 0);
+    RenderTexture(const RenderTexture&) = delete;
+    RenderTexture& operator=(const RenderTexture&) = delete;
+    // Deactivates itself when it is the active target.
+    ~RenderTexture();
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    Texture2D& pixels() { return pixels_; }
+    int width() const { return pixels_.width(); }
+    int height() const { return pixels_.height(); }
     int depth() const { return depth_; }
-    RenderTextureFormat format() const { return format_; }
+
+    // Null while the screen is the target.
+    static RenderTexture* active();
+    static void SetActive(RenderTexture* target);
+    // The pixels of the current target.
+    static Texture2D& Current();
 
 private:
-    int width_;
-    int height_;
+    Texture2D pixels_;
     int depth_;
-    RenderTextureFormat format_;
 };
+
+// Copies the pixels inside `from` (whole pixels from the lower left, the rectangle's corner
+// truncated) of the current render target into `destination` from (`toX`, `toY`) on. Pixels of
+// the rectangle outside the target read as its nearest edge; those that fall outside
+// `destination` are dropped.
+void ReadPixels(Texture2D& destination, const Rect& from, int toX, int toY);
 
 }  // namespace engine

@@ -19,11 +19,14 @@ struct NativeFunction {
     JSObjectCallAsFunctionCallback callback = nullptr;
 };
 
-// A property without setter is read-only.
+// A property without setter is read-only. A data member is a property marked as a field, with
+// the tag of its declared type when known (RuntimeType.h).
 struct NativeProperty {
     std::string name;
     JSObjectGetPropertyCallback getter = nullptr;
     JSObjectSetPropertyCallback setter = nullptr;
+    bool field = false;
+    TypeTag declaredType = 0;
 };
 
 // Answers the new object's handle (see ScriptEnv::Adopt); a failure raises through

@@ -60,6 +60,25 @@ struct StaticTables {
     }
 };
 
+RuntimeType DescriptionOf(const NativeClassSpec& spec, const std::string& name) {
+    RuntimeType type{name, spec.tag, {}};
+    const auto addMethods = [&](const std::vector<NativeFunction>& methods, bool isStatic) {
+        for (const NativeFunction& method : methods)
+            type.members.push_back({method.name, MemberKind::Method, isStatic, false, false, 0});
+    };
+    const auto addProperties = [&](const std::vector<NativeProperty>& properties, bool isStatic) {
+        for (const NativeProperty& property : properties)
+            type.members.push_back({property.name, property.field ? MemberKind::Field : MemberKind::Property,
+                                    isStatic, property.getter != nullptr, property.setter != nullptr,
+                                    property.declaredType});
+    };
+    addMethods(spec.methods, false);
+    addMethods(spec.staticMethods, true);
+    addProperties(spec.properties, false);
+    addProperties(spec.staticProperties, true);
+    return type;
+}
+
 }  // namespace
 
 NativeClasses::~NativeClasses() {
@@ -100,7 +119,8 @@ bool NativeClasses::Register(JSContextRef ctx, JSObjectRef root, const NativeCla
         return false;
     }
 
-    Entry entry{classSpec.path, classSpec.constructor, nullptr, nullptr, nullptr};
+    Entry entry{classSpec.path, classSpec.constructor, nullptr, nullptr, nullptr, nullptr,
+                DescriptionOf(classSpec, parts.back())};
     {
         StaticTables tables(classSpec.methods, classSpec.properties);
         JSClassDefinition definition = kJSClassDefinitionEmpty;
@@ -138,7 +158,8 @@ bool NativeClasses::Register(JSContextRef ctx, JSObjectRef root, const NativeCla
                             kJSPropertyAttributeDontDelete, nullptr);
     }
     JSObjectSetProperty(ctx, parent, typeName.get(), statics, kJSPropertyAttributeDontDelete, nullptr);
-    entries_.emplace(classSpec.tag, entry);
+    entry.statics = statics;
+    entries_.emplace(classSpec.tag, std::move(entry));
     return true;
 }
 
@@ -157,6 +178,16 @@ JSObjectRef NativeClasses::MakeCopy(JSContextRef ctx, NativeHandle handle) const
 NativeConstructor NativeClasses::ConstructorOf(TypeTag tag) const {
     const auto found = entries_.find(tag);
     return found == entries_.end() ? nullptr : found->second.constructor;
+}
+
+const RuntimeType* NativeClasses::Describe(TypeTag tag) const {
+    const auto found = entries_.find(tag);
+    return found == entries_.end() ? nullptr : &found->second.description;
+}
+
+JSObjectRef NativeClasses::TypeObject(TypeTag tag) const {
+    const auto found = entries_.find(tag);
+    return found == entries_.end() ? nullptr : found->second.statics;
 }
 
 }  // namespace script

@@ -1,8 +1,10 @@
 #pragma once
 // The native classes registered with one environment: their JavaScriptCore classes for
-// instances and for the static side (constructor, static members), by type tag.
+// instances and for the static side (constructor, static members), and their descriptions for
+// reflection, by type tag.
 
 #include "platform/script/NativeClass.h"
+#include "platform/script/RuntimeType.h"
 
 #include <unordered_map>
 
@@ -23,6 +25,10 @@ public:
     // registered with copy fields.
     JSObjectRef MakeCopy(JSContextRef ctx, NativeHandle handle) const;
     NativeConstructor ConstructorOf(TypeTag tag) const;
+    // Null when the tag is not registered.
+    const RuntimeType* Describe(TypeTag tag) const;
+    // The class's static side (the object at its path, carrying a handle of id 0 and its tag).
+    JSObjectRef TypeObject(TypeTag tag) const;
 
 private:
     struct Entry {
@@ -31,6 +37,8 @@ private:
         JSClassRef instanceClass = nullptr;
         JSClassRef staticClass = nullptr;
         JSClassRef copyClass = nullptr;
+        JSObjectRef statics = nullptr;  // reachable from the native root, which the environment keeps
+        RuntimeType description;
     };
     std::unordered_map<TypeTag, Entry> entries_;
 };

@@ -95,6 +95,16 @@ bool ReflectedObjects::Register(ReflectedType type) {
         return false;
     }
     const TypeTag tag = type.tag;
+    RuntimeType description{type.name, tag, {}};
+    for (std::size_t i = 0; i < type.members.size(); ++i) {
+        const ReflectedMember& member = type.members[i];
+        if (member.call)
+            description.members.push_back({type.memberNames[i], MemberKind::Method, false, false, false, 0});
+        else
+            description.members.push_back({type.memberNames[i], MemberKind::Field, false, bool(member.get),
+                                           bool(member.set), member.declaredType});
+    }
+    descriptions_.emplace(tag, std::move(description));
     types_.emplace(tag, std::move(type));
     return true;
 }
@@ -110,6 +120,11 @@ JSObjectRef ReflectedObjects::MakeMethod(JSContextRef ctx, NativeHandle method) 
 const ReflectedType* ReflectedObjects::Find(TypeTag tag) const {
     const auto found = types_.find(tag);
     return found == types_.end() ? nullptr : &found->second;
+}
+
+const RuntimeType* ReflectedObjects::Describe(TypeTag tag) const {
+    const auto found = descriptions_.find(tag);
+    return found == descriptions_.end() ? nullptr : &found->second;
 }
 
 }  // namespace script

@@ -9,6 +9,7 @@
 
 #include "platform/script/DelegateShapes.h"
 #include "platform/script/NativeHandle.h"
+#include "platform/script/RuntimeType.h"
 
 #include <functional>
 #include <string>
@@ -19,10 +20,11 @@
 namespace script {
 
 struct ReflectedMember {
-    // Fields have get and set; methods have call.
+    // Fields have get and set and their declared type's tag; methods have call.
     std::function<JSValueRef(JSContextRef, void*)> get;
     std::function<void(JSContextRef, void*, JSValueRef)> set;
     std::function<JSValueRef(JSContextRef, void*, size_t, const JSValueRef*)> call;
+    TypeTag declaredType = 0;
 };
 
 struct ReflectedType {
@@ -52,6 +54,7 @@ public:
         member.set = [field](JSContextRef ctx, void* self, JSValueRef value) {
             static_cast<T*>(self)->*field = Convert<M>::From(ctx, value);
         };
+        member.declaredType = DeclaredTypeTagOf<M>();
         return Add(std::move(name), std::move(member));
     }
 

@@ -239,6 +239,11 @@ bool ScriptEnv::RegisterReflected(const ReflectedType& type) {
     return reflection_.Register(type);
 }
 
+const RuntimeType* ScriptEnv::DescribeType(TypeTag tag) const {
+    if (const RuntimeType* bound = classes_.Describe(tag)) return bound;
+    return reflection_.Describe(tag);
+}
+
 NativeHandle ScriptEnv::Adopt(TypeTag tag, std::shared_ptr<void> object) {
     if (!CheckLive("Adopt")) return {};
     return ObjectTable::Instance().Add(tag, std::move(object), Index());

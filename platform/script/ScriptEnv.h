@@ -100,6 +100,9 @@ public:
     template <class T>
     bool RegisterReflected(const Reflected<T>& type) { return RegisterReflected(type.Type()); }
 
+    // What reflection knows of the type of `tag`: its class's or its reflected registration's
+    // description; null when it has neither.
+    const RuntimeType* DescribeType(TypeTag tag) const;
     NativeClasses& Classes() { return classes_; }
     ReflectedObjects& Reflection() { return reflection_; }
     ModuleSystem* Modules() { return modules_.get(); }

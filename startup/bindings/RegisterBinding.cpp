@@ -21,7 +21,7 @@ script::NativeClassSpec ClassSpecOf(const std::string& path, script::TypeTag tag
             break;
         case MemberKind::Property:
             (member.isStatic ? classSpec.staticProperties : classSpec.properties)
-                .push_back({member.name, member.getter, member.setter});
+                .push_back({member.name, member.getter, member.setter, member.field, member.declaredType});
             break;
         }
     }

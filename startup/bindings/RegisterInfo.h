@@ -4,6 +4,7 @@
 // plain name for instance members, the name followed by "_static" for static members).
 
 #include "platform/script/NativeClass.h"
+#include "platform/script/RuntimeType.h"
 
 #include <map>
 #include <string>
@@ -25,6 +26,9 @@ struct MemberRegisterInfo {
     JSObjectCallAsFunctionCallback method = nullptr;
     JSObjectGetPropertyCallback getter = nullptr;
     JSObjectSetPropertyCallback setter = nullptr;  // null: read-only
+    // Properties that are data members, with their declared type's tag (script::DeclaredTypeTagOf).
+    bool field = false;
+    script::TypeTag declaredType = 0;
 };
 
 struct RegisterInfo {

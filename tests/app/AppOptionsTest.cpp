@@ -17,11 +17,13 @@ TEST(AppOptions, ReadsFramesDataAndHelp) {
     EXPECT_FALSE(options->help);
     EXPECT_TRUE(ParseOptions({"--help"}, error)->help);
     EXPECT_EQ(ParseOptions({}, error)->frames, 600);
+    EXPECT_EQ(ParseOptions({"--fractal-png", "out/fractal.png"}, error)->fractalPicture, "out/fractal.png");
+    EXPECT_TRUE(ParseOptions({}, error)->fractalPicture.empty());
 }
 
 TEST(AppOptions, RefusesWhatItDoesNotUnderstand) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--data"}, {"--game"}, {"--speed", "2"}};
+        {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--data"}, {"--game"}, {"--fractal-png"}, {"--speed", "2"}};
     for (const auto& arguments : bad) {
         std::string error;
         EXPECT_FALSE(ParseOptions(arguments, error)) << arguments.front();

@@ -204,10 +204,12 @@ def property_callbacks(model, prop):
     return lines
 
 
-def record(key, name, is_static, kind, callbacks):
+def record(key, name, is_static, kind, callbacks, field=None):
+    """One member record; `field` is a data member's declared type, for reflection."""
     ctor, method, getter, setter = callbacks
-    return ('    info.members[%s] = {%s, %s, bindings::MemberKind::%s, bindings::BindingMode::Generated, %s, %s, %s, %s};'
-            % (quote(key), quote(name), "true" if is_static else "false", kind, ctor, method, getter, setter))
+    declared = ("true, script::DeclaredTypeTagOf<%s>()" % field) if field else "false, 0"
+    return ('    info.members[%s] = {%s, %s, bindings::MemberKind::%s, bindings::BindingMode::Generated, %s, %s, %s, %s, %s};'
+            % (quote(key), quote(name), "true" if is_static else "false", kind, ctor, method, getter, setter, declared))
 
 
 def method_groups(model):
@@ -275,7 +277,8 @@ def type_source(model, classes):
         key = prop.name + "_static" if prop.is_static else prop.name
         setter = "&%s::S_%s" % (cls, prop.name) if prop.setter else "nullptr"
         lines.append(record(key, prop.name, prop.is_static, "Property",
-                            ("nullptr", "nullptr", "&%s::G_%s" % (cls, prop.name), setter)))
+                            ("nullptr", "nullptr", "&%s::G_%s" % (cls, prop.name), setter),
+                            prop.spelling if prop.field else None))
     lines += ["    return info;", "}", "", "}  // namespace StaticWrap", ""]
     return "\n".join(lines)
 

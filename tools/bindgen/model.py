@@ -249,6 +249,8 @@ class Types:
                 # An exposed type crosses shared only when scripts may change it.
                 return not args[0].is_const_qualified()
             return self.note_opaque(args[0])
+        if name == "script::ScriptValue":
+            return True  # any script value, as it stands
         if name == "engine::Handle":
             return bool(args) and (self.is_engine_object(args[0]) or self.note_opaque_engine_object(args[0]))
         if name == "std::function" and args and args[0].kind == T.FUNCTIONPROTO:
