@@ -130,17 +130,8 @@ const char* const kExposedPaths[] = {
 
 // Promised to the scripts, not built yet: remove a path from here when its type joins the list.
 const std::set<std::string> kNotBuiltYet = {
-    "Ridgefell.GlowButton", "Ridgefell.GuideHalf", "Ridgefell.HorizontalScrollPage",
-    "Ridgefell.HyperlinkText", "Ridgefell.ImpactData", "Ridgefell.LPressButton", "Ridgefell.PinchZoom",
-    "Ridgefell.PressButtonClick", "Ridgefell.PressDownhillButtonClick", "Ridgefell.SOBase",
-    "Ridgefell.SingleSlowSkill", "Ridgefell.SingleStrikeBroadsideSkill",
-    "Ridgefell.SingleStrikeCentreSkill", "Ridgefell.SliderButtonClick", "Ridgefell.TopListCellView",
-    "Ridgefell.TopListController", "Ridgefell.TypedSoundPlayer", "Ridgefell.VContent",
-    "Ridgefell.VElement", "Ridgefell.WebUtility", "Vostra.DialogHint", "Vostra.GuideCanvas",
-    "Vostra.GuideHintBikeTarget", "Vostra.GuideHintDialogAnim", "Vostra.GuideHintUITargetAnimat",
-    "Vostra.GuideHintUiTarget", "Vostra.GuideMask", "Vostra.GuideObjectManager", "Vostra.GuideSetting",
-    "Vostra.ReflectionUtils", "Vostra.SliderButton", "PlaceHolderViewHelper", "UnderLineText",
-    "WordMatchSO",
+    "Ridgefell.ImpactData", "Ridgefell.SingleSlowSkill", "Ridgefell.SingleStrikeBroadsideSkill",
+    "Ridgefell.SingleStrikeCentreSkill",
 };
 
 TEST_F(ExposedTypes, EveryPromisedSystemTypeSitsAtItsPath) {
