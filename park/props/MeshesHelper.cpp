@@ -4,6 +4,7 @@
 
 #include "platform/engine/Lifetime.h"
 #include "platform/engine/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace Ridgefell {
 

@@ -43,6 +43,7 @@
 #include "platform/navigation/NavigationSceneTypes.h"
 #include "platform/path/PathSceneTypes.h"
 #include "platform/physics/PhysicsSceneTypes.h"
+#include "platform/render/RenderSceneTypes.h"
 #include "platform/timeline/TimelineSceneTypes.h"
 
 namespace Ridgefell {
@@ -50,6 +51,7 @@ namespace Ridgefell {
 void RegisterParkSceneTypes() {
     engine::RegisterNavigationSceneTypes();
     engine::RegisterPhysicsSceneTypes();
+    engine::RegisterRenderSceneTypes();
     engine::RegisterIKSceneTypes();
     engine::RegisterAnimationSceneTypes();
     engine::RegisterTimelineSceneTypes();
@@ -77,7 +79,6 @@ void RegisterParkSceneTypes() {
     SceneTypeRegistry::Register<StateHelper>();
     SceneTypeRegistry::Register<UpgradeTouchPoint>();
     SceneTypeRegistry::Register<engine::MeshFilter>();
-    SceneTypeRegistry::Register<engine::MeshRenderer>();
     SceneTypeRegistry::Register<MountainBikeDispatchManager>();
     SceneTypeRegistry::Register<PathParent>();
     SceneTypeRegistry::Register<PathPoint>();

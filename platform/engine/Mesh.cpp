@@ -13,4 +13,11 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& combine) {
     }
 }
 
+Bounds Mesh::bounds() const {
+    if (vertices.empty()) return {};
+    Bounds box(vertices.front(), Vector3());
+    for (const auto& vertex : vertices) box.Encapsulate(vertex);
+    return box;
+}
+
 }  // namespace engine

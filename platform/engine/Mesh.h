@@ -1,7 +1,8 @@
 #pragma once
 // Triangle meshes as data (headless: nothing is drawn): vertex positions and triangle indices,
-// and the filter/renderer pair that puts a mesh on a scene object. Meshes are shared by
-// pointer between filters; combining bakes each contribution's matrix into its vertices.
+// and the filter that puts a mesh on a scene object (its renderer: render/MeshRenderer.h).
+// Meshes are shared by pointer between filters; combining bakes each contribution's matrix
+// into its vertices.
 // Main thread; a mesh lives as long as its last holder.
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Matrix4x4.h"
 #include "platform/engine/math/Vector3.h"
 
@@ -28,6 +30,9 @@ public:
     std::vector<int> triangles;
 
     int triangleCount() const { return static_cast<int>(triangles.size() / 3); }
+    // The smallest axis-aligned box around the vertices, in the mesh's own space; an empty box
+    // at the origin for a mesh without vertices.
+    Bounds bounds() const;
     // Replaces this mesh's data with the contributions, one after another, each vertex moved
     // by its contribution's matrix.
     void CombineMeshes(const std::vector<CombineInstance>& combine);
@@ -37,8 +42,5 @@ class MeshFilter : public Component {
 public:
     std::shared_ptr<const Mesh> sharedMesh;
 };
-
-// Marks the object as drawn; headless, it holds nothing.
-class MeshRenderer : public Component {};
 
 }  // namespace engine

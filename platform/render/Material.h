@@ -1,6 +1,6 @@
 #pragma once
-// A material's render settings as the game switches them: override tags, integer shader
-// properties, shader keywords and the render queue. Plain object; main thread.
+// A material's render settings as the game switches them: override tags, integer and float
+// shader properties, shader keywords and the render queue. Plain object; main thread.
 
 #include <map>
 #include <set>
@@ -14,6 +14,8 @@ public:
     static constexpr int kShaderQueue = -1;
 
     explicit Material(std::string name = {}) : name_(std::move(name)) {}
+    // A copy of every setting of `source` under another name.
+    Material(const Material& source, std::string name) : Material(source) { name_ = std::move(name); }
 
     const std::string& name() const { return name_; }
 
@@ -26,6 +28,10 @@ public:
     // 0 for a property never set.
     int GetInt(const std::string& name) const;
 
+    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    // 0 for a property never set.
+    float GetFloat(const std::string& name) const;
+
     void EnableKeyword(const std::string& keyword) { keywords_.insert(keyword); }
     void DisableKeyword(const std::string& keyword) { keywords_.erase(keyword); }
     bool IsKeywordEnabled(const std::string& keyword) const { return keywords_.contains(keyword); }
@@ -37,6 +43,7 @@ private:
     std::string name_;
     std::map<std::string, std::string> tags_;
     std::map<std::string, int> ints_;
+    std::map<std::string, float> floats_;
     std::set<std::string> keywords_;
     int renderQueue_ = kShaderQueue;
 };

@@ -21,6 +21,7 @@
 #include "presentation/camera/CameraMover.h"
 #include "presentation/camera/CameraMoverAndZoomer.h"
 #include "presentation/camera/CameraParent.h"
+#include "presentation/camera/GambleCamera.h"
 #include "presentation/input/ClickToSteer.h"
 #include "presentation/input/RayManager.h"
 #include "presentation/input/RayPriority.h"
@@ -56,6 +57,7 @@ void RegisterPresentationSceneTypes() {
     SceneTypeRegistry::Register<CameraMover>();
     SceneTypeRegistry::Register<CameraParent>();
     SceneTypeRegistry::Register<CameraDist>();
+    SceneTypeRegistry::Register<GambleCamera>();
     SceneTypeRegistry::Register<RayManager>();
     SceneTypeRegistry::Register<RayPriority>();
     SceneTypeRegistry::Register<ClickToSteer>();

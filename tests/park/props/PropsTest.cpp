@@ -17,6 +17,7 @@
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Random.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/MathAssertions.h"
 
