@@ -16,6 +16,14 @@ void ParticleSystem::ReadEditorFields(const framework::SceneFields& fields) {
     fields.Read("startLifetime", startLifetime);
 }
 
+void ParticleSystem::CopyOnto(SceneObject& copy) const {
+    auto system = copy.AddComponent<ParticleSystem>();
+    system->playOnAwake = playOnAwake;
+    system->loop = loop;
+    system->duration = duration;
+    system->startLifetime = startLifetime;
+}
+
 template <class Apply>
 void ParticleSystem::ForEachSystem(bool withChildren, Apply apply) {
     if (!withChildren) {

@@ -5,11 +5,12 @@
 // they are gone. Turning it off (its object or its enable switch) stops it and clears its
 // particles; turning it on plays it again when it plays on awake. Play and Stop reach the
 // systems on the active objects below it too, unless told otherwise. Main thread; lives with
-// its scene object.
+// its scene object. A copy of its object (Instantiate.h) gets a system with the same settings.
 //
 // Editor fields: "playOnAwake" (true), "loop" (true), "duration" (5), "startLifetime" (5).
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/framework/scenefile/EditorFields.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ enum class ParticleSystemStopBehavior {
     StopEmitting,          // the particles already out live their lifetime
 };
 
-class ParticleSystem : public Component, public framework::EditorFields {
+class ParticleSystem : public Component, public framework::EditorFields, public CopyableComponent {
 public:
     void ReadEditorFields(const framework::SceneFields& fields) override;
 
@@ -45,6 +46,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void CopyOnto(SceneObject& copy) const override;
 
 private:
     template <class Apply>

@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/framework/scenefile/SceneFields.h"
 #include "platform/framework/scenefile/SceneFile.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace Ridgefell {
 
@@ -68,6 +69,8 @@ void CurvedStrikeSkill::Move() {
         copy.SetParent(resetRoot, false);
         copy.SetLocalPosition(Vector3::zero);
         copy.SetLocalRotation(root->localRotation());
+        for (const auto& system : singleStrikeRootObj->GetComponentsInChildren<engine::ParticleSystem>(true))
+            system->sceneObject().SetActive(false);
     }
     _beginPosTrans->transform().SetPosition(struck);
 

@@ -1,13 +1,15 @@
 #pragma once
 // What the two curved strikes of the challenge race share (SingleStrikeBroadsideSkill,
 // SingleStrikeCentreSkill): the struck rider is paused, its animator stopped and its object
-// hidden while a copy of its "Root" flies under the carrier object's spinning "ResetRoot" along
-// a curve from the rider's place towards an aim point beyond the camera; then the rider comes
-// back, resumes and `complete` is called. The flight's clock runs at `_speedCurve`(t) over the
-// flight fraction t; a rate of 0 or less counts as 1, so every flight ends once the clock has
-// reached `duration`. A new RegisterObject or `isTest` during a flight sets the flight up again
-// (with a further copy). Main thread; lives with its object; the line renderer is taken from
-// the skill's own object when it is created.
+// hidden while a copy of its "Root" (the objects of its particle systems deactivated) flies
+// under the carrier object's spinning "ResetRoot" along a curve from the rider's place towards
+// an aim point beyond the camera; then the rider comes back, resumes and `complete` is called.
+// The flight's clock runs at `_speedCurve`(t) over the flight fraction t; a rate of 0 or less
+// counts as 1, so every flight ends once the clock has reached `duration`. A new
+// RegisterObject or `isTest` during a flight sets the flight up again (with a further copy).
+// A strike without both riders, the camera, the carrier or an anchor is logged and does
+// nothing. Main thread; lives with its object; the line renderer is taken from the skill's own
+// object when it is created.
 //
 // Editor fields: "singleStrikeTourist", "_beginPosTrans", "_endPosTrans" ({"$object": path}),
 // "RandomRevolveAngle", "randomResult" ([x, y]), "duration", "_height", "deviationValue",

@@ -9,6 +9,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/LineRenderer.h"
 #include "platform/framework/scenefile/SceneFields.h"
+#include "platform/render/ParticleSystem.h"
 #include "tests/park/race/RaceFixture.h"
 
 namespace {
@@ -33,6 +34,7 @@ protected:
     CurvedStrikeTest() {
         riderObject->transform().SetPosition(kStruck);
         Node(*riderObject->transform().Find("Root"), "Pivot");
+        Node(*riderObject->transform().Find("Root"), "Sparks")->sceneObject().AddComponent<engine::ParticleSystem>();
         striker = engine::SceneObject::Create("Striker");
         Node(striker->transform(), "Root");
         auto cameraObject = engine::SceneObject::Create("Camera");
@@ -96,6 +98,9 @@ TEST_F(CurvedStrikeTest, TheCentreStrikeHidesAndPausesTheRiderFliesACopyAndBring
     ASSERT_EQ(resetRoot->childCount(), 1);
     EXPECT_EQ(resetRoot->GetChild(0)->name(), "Root");
     EXPECT_EQ(resetRoot->GetChild(0)->localPosition(), Vector3::zero);
+    ASSERT_TRUE(resetRoot->Find("Root/Sparks")->sceneObject().GetComponent<engine::ParticleSystem>());
+    EXPECT_FALSE(resetRoot->Find("Root/Sparks")->sceneObject().activeSelf());
+    EXPECT_TRUE(riderObject->transform().Find("Root/Sparks")->sceneObject().activeSelf());
 
     // Straight along the strike (randomResult 0): the end lies |aim - struck| further along z.
     EXPECT_EQ(skill->finalForward, (Vector3{0, 0, 1}));

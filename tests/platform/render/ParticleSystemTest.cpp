@@ -151,4 +151,17 @@ TEST_F(ParticleSystemTest, TurningASystemOffClearsItAndTurningItOnPlaysItOnAwake
     EXPECT_FALSE(system->isPlaying());
 }
 
+TEST_F(ParticleSystemTest, ACopyOfTheObjectGetsASystemWithTheSameSettings) {
+    auto system = OneShot();
+    system->playOnAwake = false;
+    const auto copy = engine::Instantiate(system->sceneObject())->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, system);
+    EXPECT_FALSE(copy->loop);
+    EXPECT_FALSE(copy->playOnAwake);
+    EXPECT_FALSE(copy->isPlaying());
+    EXPECT_FLOAT_EQ(copy->duration, 1.0f);
+    EXPECT_FLOAT_EQ(copy->startLifetime, 0.5f);
+}
+
 }  // namespace
