@@ -49,5 +49,3 @@ target_include_directories(script_bindings PUBLIC ${CMAKE_BINARY_DIR}/generated)
 target_link_libraries(script_bindings PUBLIC services park presentation startup platform_script)
 # The binding runtime (startup/bindings) builds on the script runtime.
 target_link_libraries(startup PUBLIC platform_script)
-# Every binding source starts with the same header of all exposed types: parse it once.
-target_precompile_headers(script_bindings PRIVATE ${bindgen_out}/ExposedConversions.h)

@@ -105,18 +105,20 @@ def main():
     entries = read_list(args.list)
     models, opaque, included = model.read_models(entries, args.repo, ["-I" + i for i in args.includes] + ["-D" + d for d in args.defines])
     name_builders(models)
-    headers = []
-    for header in [e[2] for e in entries] + [o.header for o in opaque]:
-        if header not in headers:
-            headers.append(header)
 
-    os.makedirs(args.out, exist_ok=True)
+    conversions = os.path.join(args.out, "Conversions")
+    os.makedirs(conversions, exist_ok=True)
     outputs = [os.path.join(args.out, "BindingRegistry.cpp")]
     write(outputs[0], emit.registry_source(models, opaque))
     write(os.path.join(args.out, "BindingRegistry.h"), emit.registry_header(models))
-    write(os.path.join(args.out, "ExposedConversions.h"), emit.conversions_header(models, opaque, headers))
+    write(os.path.join(args.out, "ExposedConversions.h"), emit.conversions_header(models, opaque))
+    for m, entry in zip(models, entries):
+        write(os.path.join(conversions, emit.stem(m) + ".h"), emit.type_conversions(m, entry[2]))
+    for o in opaque:
+        write(os.path.join(conversions, emit.stem(o) + ".h"), emit.type_conversions(o, o.header, opaque=True))
+    classes = list(models) + list(opaque)
     for m in models:
-        write(os.path.join(args.out, emit.stem(m) + "Binding.cpp"), emit.type_source(m))
+        write(os.path.join(args.out, emit.stem(m) + "Binding.cpp"), emit.type_source(m, classes))
     report, faults = check_left_out(models, read_kept(args.kept), args.kept)
     write(os.path.join(args.out, "left_out_members.txt"),
           "# Public members of the exposed types without a script form, with the reason.\n"

@@ -111,6 +111,7 @@ class OpaqueModel:
 
     def __init__(self, spelling, decl, repo, engine_object):
         self.cxx = spelling
+        self.canonical = spelling
         self.engine_object = engine_object
         scope = qualified(decl).split("::")[:-1]
         own = spelling.split("::", len(scope))[-1] if scope else spelling
@@ -595,6 +596,7 @@ def read_models(entries, repo, extra_args=()):
     models = [read_type(cxx, path, classes[cxx], types, instances) for cxx, path, _ in entries]
     for m, (cxx, _, _) in zip(models, entries):
         m.by_reference = types.is_by_reference(classes[cxx].type)
+        m.canonical = classes[cxx].type.get_canonical().spelling
     opaque = [OpaqueModel(spelling, decl, repo, False) for spelling, decl in sorted(types.opaque.items())]
     opaque += [OpaqueModel(spelling, decl, repo, True) for spelling, decl in sorted(types.opaque_engine_objects.items())]
     return models, opaque, included_files(tu)
