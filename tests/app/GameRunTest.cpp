@@ -85,6 +85,9 @@ TEST_F(GameRunTest, EditorResourceModeRunsTheSampleScriptsUntilTheyAskToQuit) {
     // and that fragment pays nothing), was rescued, picked the bike up and rode on to the finish.
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
                              "ride 4 levels, 3 payouts, result Track104, finish 1/0, falls 1, rescues 1"));
+    // Three riders raced their lanes of six fragments to the end; the area skill had slowed the
+    // two riders beside the player before the start, and the physics strike launched its crate.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "race 3/3 finished, winner Racer1, slowed 2, strike launched"));
 }
 
 TEST_F(GameRunTest, TheSampleGesturePansTheParkCameraAndTapsTheRide) {
