@@ -455,13 +455,13 @@ whenParkLoaded(() => {
 // Challenge race: three riders (one player, two computer riders) race their own lanes of six
 // fragments with bends and barriers. Before the start the area skill slows the riders near the
 // player (a speed addition for the whole race), the physics strike launches the test crate, and
-// the first rider to finish wins.
+// the first rider to finish wins. The curved strikes and the slowing skill act on test riders.
 const CHALLENGE_STRETCHES = ['Downhill', 'Bend', 'Jump', 'Downhill', 'Slalom', 'Bend'];
 const CHALLENGE_VALUES = { Downhill: 0.4, Bend: 0.5, Jump: 0.2, Slalom: -0.2 };
-const challenge = { finished: [], slowed: 0, launched: false };
+const challenge = { finished: [], slowed: 0, launched: false, landed: 0 };
 challenge.describe = () => `race ${challenge.finished.length}/3 finished, ` +
     `winner ${challenge.finished[0] || 'none'}, slowed ${challenge.slowed}, ` +
-    `strike ${challenge.launched ? 'launched' : 'idle'}`;
+    `strike ${challenge.launched ? 'launched' : 'idle'}, curved strikes landed ${challenge.landed}`;
 whenParkLoaded(() => {
     const { AttributeAddition, MassSlowSkill, Rider, SingleStrikeSkill, TrackFrag } = native.Ridgefell;
     const { SceneObject, TimelinePlayer } = native.engine;
@@ -498,6 +498,18 @@ whenParkLoaded(() => {
         strike.RegisterObject(crate, null);
         challenge.launched = strike.IsPlay();
     }
+    // The curved strikes fly a copy of their test riders' bodies towards the park camera and
+    // bring the riders back; the broadside and the slowing skill play the collision animation.
+    const { SingleSlowSkill, SingleStrikeBroadsideSkill, SingleStrikeCentreSkill } = native.Ridgefell;
+    const camera = native.Ridgefell.CameraMoverAndZoomer.Current()?.cam;
+    for (const [name, type] of [['Broadside', SingleStrikeBroadsideSkill], ['Centre', SingleStrikeCentreSkill]]) {
+        const skill = SceneObject.Find(`Challenge/Skills/${name}`)?.GetComponent(type);
+        const target = SceneObject.Find(`Challenge/Skills/${name}Target`);
+        if (!skill || !target || !player || !camera) continue;
+        skill.RegisterObject(player.transform, target.transform, camera, null, () => { challenge.landed += 1; });
+    }
+    SceneObject.Find('Challenge/Skills/Slow')?.GetComponent(SingleSlowSkill)
+        ?.RegisterObject(SceneObject.Find('Challenge/Skills/SlowTarget'));
     if (riders.some((rider) => !rider)) console.error('race: a racer is missing');
 });
 
