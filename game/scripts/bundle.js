@@ -136,6 +136,7 @@ function onTeardown() {
         `ride ${sampleRide.describe()}, ` +
         `tourists ${parkTourists}, rides finished ${sampleRide.finishes.filter((type) => type === 0).length}, ` +
         `falls ${sampleRide.falls}, rescues ${sampleRide.rescues}, shuttle ${shuttle.describe()}, ` +
+        `${challenge.describe()}, ` +
         `camera at (${worldView.camera}), world taps ${worldView.taps} (${worldView.lastTap}), ` +
         `${tutorial.describe()}`);
 }
@@ -591,6 +592,67 @@ whenParkLoaded(() => {
     if (!ui.HasUIGroup(PANEL_GROUP)) ui.AddUIGroup(PANEL_GROUP, 0);
     panelLoader.OpenPanel(AssetUtility.GetPanelAsset('Leaderboard'), PANEL_GROUP, false, 'bundle',
         (panel) => runFirstTutorialStep(panel, (open) => panelLoader.ClosePanel(open)));
+});
+
+// Challenge race: three riders (one player, two computer riders) race their own lanes of six
+// fragments with bends and barriers. Before the start the area skill slows the riders near the
+// player (a speed addition for the whole race), the physics strike launches the test crate, and
+// the first rider to finish wins. The curved strikes and the slowing skill act on test riders.
+const CHALLENGE_STRETCHES = ['Downhill', 'Bend', 'Jump', 'Downhill', 'Slalom', 'Bend'];
+const CHALLENGE_VALUES = { Downhill: 0.4, Bend: 0.5, Jump: 0.2, Slalom: -0.2 };
+const challenge = { finished: [], slowed: 0, launched: false, landed: 0 };
+challenge.describe = () => `race ${challenge.finished.length}/3 finished, ` +
+    `winner ${challenge.finished[0] || 'none'}, slowed ${challenge.slowed}, ` +
+    `strike ${challenge.launched ? 'launched' : 'idle'}, curved strikes landed ${challenge.landed}`;
+whenParkLoaded(() => {
+    const { AttributeAddition, MassSlowSkill, Rider, SingleStrikeSkill, TrackFrag } = native.Ridgefell;
+    const { SceneObject, TimelinePlayer } = native.engine;
+    Rider.ParamA = 0.5;
+    Rider.ParamB = 0.5;
+    Rider.ParamC = 0.5;
+    Rider.ParamD = 2;
+    Rider.ParamE = 0.5;
+    const player = SceneObject.Find('Challenge/Racers/Racer1');
+    const area = SceneObject.Find('Challenge/Skills/MassSlow')?.GetComponent(MassSlowSkill);
+    if (area && player) {
+        for (const hit of area.CheckTargetTourist(player, 'Scope', 4)) {
+            hit.AddAddition(new AttributeAddition('MassSlow', 4, -0.3));
+            challenge.slowed += 1;
+        }
+    }
+    const riders = [1, 2, 3].map((lane) => {
+        const racer = SceneObject.Find(`Challenge/Racers/Racer${lane}`);
+        const rider = racer ? racer.GetComponent(Rider) : null;
+        if (!rider) return null;
+        const frags = CHALLENGE_STRETCHES.map((type, index) => {
+            const frag = new TrackFrag();
+            frag.Type = type;
+            frag.Value = CHALLENGE_VALUES[type];
+            frag.Director = SceneObject.Find(`Challenge/Lanes/Lane${lane}/Frag${index + 1}`).GetComponent(TimelinePlayer);
+            return frag;
+        });
+        rider.StartRace(frags, () => challenge.finished.push(racer.name));
+        return rider;
+    });
+    const strike = SceneObject.Find('Challenge/Skills/Strike')?.GetComponent(SingleStrikeSkill);
+    const crate = SceneObject.Find('Challenge/Skills/StrikeTarget');
+    if (strike && crate) {
+        strike.RegisterObject(crate, null);
+        challenge.launched = strike.IsPlay();
+    }
+    // The curved strikes fly a copy of their test riders' bodies towards the park camera and
+    // bring the riders back; the broadside and the slowing skill play the collision animation.
+    const { SingleSlowSkill, SingleStrikeBroadsideSkill, SingleStrikeCentreSkill } = native.Ridgefell;
+    const camera = native.Ridgefell.CameraMoverAndZoomer.Current()?.cam;
+    for (const [name, type] of [['Broadside', SingleStrikeBroadsideSkill], ['Centre', SingleStrikeCentreSkill]]) {
+        const skill = SceneObject.Find(`Challenge/Skills/${name}`)?.GetComponent(type);
+        const target = SceneObject.Find(`Challenge/Skills/${name}Target`);
+        if (!skill || !target || !player || !camera) continue;
+        skill.RegisterObject(player.transform, target.transform, camera, null, () => { challenge.landed += 1; });
+    }
+    SceneObject.Find('Challenge/Skills/Slow')?.GetComponent(SingleSlowSkill)
+        ?.RegisterObject(SceneObject.Find('Challenge/Skills/SlowTarget'));
+    if (riders.some((rider) => !rider)) console.error('race: a racer is missing');
 });
 
 module.exports = { Keys, QUIT_AFTER_FRAMES };

@@ -24,6 +24,9 @@
 #include "park/race/Rider.h"
 #include "park/race/skills/MassSlowSkill.h"
 #include "park/race/skills/MyRigidbody.h"
+#include "park/race/skills/SingleSlowSkill.h"
+#include "park/race/skills/SingleStrikeBroadsideSkill.h"
+#include "park/race/skills/SingleStrikeCentreSkill.h"
 #include "park/race/skills/SingleStrikeSkill.h"
 #include "park/ride/BikeDamage.h"
 #include "park/ride/FallController.h"
@@ -91,6 +94,9 @@ void RegisterParkSceneTypes() {
     SceneTypeRegistry::Register<MassSlowSkill>();
     SceneTypeRegistry::Register<MyRigidbody>();
     SceneTypeRegistry::Register<SingleStrikeSkill>();
+    SceneTypeRegistry::Register<SingleSlowSkill>();
+    SceneTypeRegistry::Register<SingleStrikeBroadsideSkill>();
+    SceneTypeRegistry::Register<SingleStrikeCentreSkill>();
     SceneTypeRegistry::Register<engine::LineRenderer>();
     BehaviorLogic::RegisterBehaviorTypes();
 }

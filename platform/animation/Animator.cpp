@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/animation/AnimatorController.h"
 #include "platform/engine/FrameStages.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -37,29 +38,27 @@ int Animator::StringToHash(const std::string& name) {
 }
 
 void Animator::ReadEditorFields(const framework::SceneFields& fields) {
-    std::vector<std::string> states;
+    nlohmann::json states, clips, transitions, bones;
     fields.Read("states", states);
-    SetStates(std::move(states));
-    nlohmann::json clips, bones, transitions;
     fields.Read("clips", clips);
-    fields.Read("bones", bones);
     fields.Read("transitions", transitions);
+    fields.Read("bones", bones);
+    SetRuntimeAnimatorController(AnimatorController::FromJson(states, clips, transitions, "Animator " + name()));
     try {
-        for (const auto& clip : clips) {
-            std::vector<AnimationEvent> events;
-            for (const auto& event : clip.value("events", nlohmann::json::array()))
-                events.push_back({event.at("time").get<float>(), event.at("function").get<std::string>()});
-            SetClip(clip.at("state").get<std::string>(), clip.value("length", 1.0f), std::move(events));
-        }
         if (bones.is_object())
             for (const auto& [bone, path] : bones.items()) bonePaths_[bone] = path.get<std::string>();
-        for (const auto& transition : transitions)
-            AddTransition({transition.at("from").get<std::string>(), transition.at("to").get<std::string>(),
-                           transition.at("parameter").get<std::string>(), transition.at("mode").get<std::string>(),
-                           transition.value("threshold", 0.0f)});
     } catch (const std::exception& error) {
-        Log::Warning("Animator " + name() + ": editor fields could not be read: " + error.what());
+        Log::Warning("Animator " + name() + ": bones could not be read: " + error.what());
     }
+}
+
+void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    SetStates(controller_ ? controller_->states : std::vector<std::string>());
+    transitions_.clear();
+    if (!controller_) return;
+    for (const auto& clip : controller_->clips) SetClip(clip.state, clip.length, clip.events);
+    transitions_ = controller_->transitions;
 }
 
 void Animator::Awake() {

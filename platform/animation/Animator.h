@@ -13,12 +13,13 @@
 //
 // Editor fields: "states" (names; the first is current when the animator is created), "clips"
 // ([{"state", "length", "events": [{"time": normalised, "function": method name}]}]),
-// "bones" ({"LeftHand": "path/below/the/animator", ...}), "transitions" ([{"from", "to",
-// "parameter", "mode": "if"|"ifnot"|"greater"|"less"|"equals", "threshold"}]).
+// "transitions" (AnimatorController.h gives the shape of these three), "bones" ({"LeftHand": "path/below/the/animator", ...}); a transition's "mode" is "if", "ifnot",
+// "greater", "less" or "equals".
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,8 @@ namespace engine {
 
 enum class HumanBodyBones { Hips, Spine, Chest, Head, LeftLowerArm, RightLowerArm, LeftHand, RightHand };
 enum class AvatarIKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
+
+class AnimatorController;
 
 struct AnimationClip {
     std::string name;
@@ -84,6 +87,10 @@ public:
     void SetClip(const std::string& stateName, float length, std::vector<AnimationEvent> events);
     void AddTransition(Transition transition);
     void AddStateBehaviour(const std::string& stateName, StateEnter onEnter);
+    // Replaces the states, clips and transitions with the controller's (null: none); the first
+    // state becomes current at its start. State behaviours go with the states they belonged to.
+    void SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller);
+    const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return controller_; }
 
     float speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }
@@ -152,6 +159,7 @@ private:
     bool ConditionHolds(const Transition& transition) const;
     void ApplyIk();
 
+    std::shared_ptr<const AnimatorController> controller_;
     std::vector<State> states_;
     std::string current_;
     float normalizedTime_ = 0.0f;

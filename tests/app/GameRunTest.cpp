@@ -64,12 +64,14 @@ TEST_F(GameRunTest, EditorResourceModeRunsTheSampleScriptsUntilTheyAskToQuit) {
     options.frames = 0;
     EXPECT_EQ(app::RunGame(options), 0);
     // The cloud save's scene-loaded lines (the launch scene, then the park scene that the scripts
-    // load), the two procedures' banners and the environment's teardown; no script error.
+    // load), the two procedures' banners, the centre strike's one line for its flight (the
+    // seconds it flew) and the environment's teardown; no script error.
     const auto errors = log.Messages(engine::LogLevel::Error);
-    ASSERT_EQ(errors.size(), 5u) << ::testing::PrintToString(errors);
+    ASSERT_EQ(errors.size(), 6u) << ::testing::PrintToString(errors);
     EXPECT_EQ(errors[2], "---------------- ProcedureLaunchTsEnv ................");
     EXPECT_EQ(errors[3], "OnSceneLoaded ..........................................Park");
-    EXPECT_EQ(errors[4], "---------------- TS Env Destroy ................");
+    EXPECT_EQ(errors[4], "testTimer          1.7166657");
+    EXPECT_EQ(errors[5], "---------------- TS Env Destroy ................");
     // The scripts opened and closed the park's panel and loaded and released an asset by path.
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "loaders: panel ParkInfo open: Ridgefell Bike Park (EN)"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "loaders: panel ParkInfo closed"));
@@ -85,6 +87,11 @@ TEST_F(GameRunTest, EditorResourceModeRunsTheSampleScriptsUntilTheyAskToQuit) {
     // and that fragment pays nothing), was rescued, picked the bike up and rode on to the finish.
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
                              "ride 4 levels, 3 payouts, result Track104, finish 1/0, falls 1, rescues 1"));
+    // Three riders raced their lanes of six fragments to the end; the area skill had slowed the
+    // two riders beside the player before the start, the physics strike launched its crate, and
+    // both curved strikes brought their test riders back.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
+                             "race 3/3 finished, winner Racer1, slowed 2, strike launched, curved strikes landed 2"));
 }
 
 TEST_F(GameRunTest, TheSampleGesturePansTheParkCameraTapsTheRideAndLeavesTheGameForAWhile) {
