@@ -130,8 +130,7 @@ const char* const kExposedPaths[] = {
 
 // Promised to the scripts, not built yet: remove a path from here when its type joins the list.
 const std::set<std::string> kNotBuiltYet = {
-    "Ridgefell.ImpactData", "Ridgefell.SingleSlowSkill", "Ridgefell.SingleStrikeBroadsideSkill",
-    "Ridgefell.SingleStrikeCentreSkill",
+    "Ridgefell.ImpactData",
 };
 
 TEST_F(ExposedTypes, EveryPromisedSystemTypeSitsAtItsPath) {
