@@ -1,9 +1,8 @@
 // Every environment holds the exposed types at their native paths, nested types inside theirs;
-// every system type promised to the scripts is there, those still to be built are listed apart.
+// every system type promised to the scripts is there.
 
 #include "BindingFixture.h"
 
-#include <set>
 #include <string>
 
 namespace {
@@ -128,21 +127,9 @@ const char* const kExposedPaths[] = {
     "Vector3Extension", "VoAnalytics", "WordMatchSO",
 };
 
-// Promised to the scripts, not built yet: remove a path from here when its type joins the list.
-const std::set<std::string> kNotBuiltYet = {
-    "Ridgefell.ImpactData",
-};
-
 TEST_F(ExposedTypes, EveryPromisedSystemTypeSitsAtItsPath) {
     for (const std::string path : kExposedPaths) {
-        std::string chain = path;  // a nested type of a missing type is missing too
-        for (std::size_t dot = chain.find('.'); dot != std::string::npos; dot = chain.find('.', dot + 2)) chain.insert(dot, "?");
-        const std::string kind = EvalAs<std::string>("typeof native." + chain);
-        if (kNotBuiltYet.count(path)) {
-            EXPECT_EQ(kind, "undefined") << path << " is bound now: take it off the not-built list";
-        } else {
-            EXPECT_EQ(kind, "object") << path;
-        }
+        EXPECT_EQ(EvalAs<std::string>("typeof native." + path), "object") << path;
     }
 }
 
