@@ -492,13 +492,14 @@ whenParkLoaded(() => {
 // engine's input: a swipe over the list under the overlay is swallowed (the list stays at its
 // top), a tap on the highlighted button goes through and ends the step, and the same swipe
 // afterwards scrolls the list. The step's skip key is saved in VoPrefs, and the panel closes
-// again (before the sample gesture's frames).
+// again (before the sample gesture's frames). A listener on the ride button's click event counts
+// the clicks while the panel is open and is removed when it closes.
 const TUTORIAL_PURPOSE = 'FirstRide';
 const TUTORIAL_FINGER = 5;
-const tutorial = { rows: 'none', step: 'not started', swallowed: false, scrolled: false };
+const tutorial = { rows: 'none', step: 'not started', swallowed: false, scrolled: false, clicks: 0 };
 tutorial.describe = () => `leaderboard rows ${tutorial.rows}, tutorial ${TUTORIAL_PURPOSE} ${tutorial.step}` +
     `${tutorial.swallowed ? ', swipe under the overlay swallowed' : ''}` +
-    `${tutorial.scrolled ? ', list scrolled after it' : ''}`;
+    `${tutorial.scrolled ? ', list scrolled after it' : ''}, ride clicks ${tutorial.clicks}`;
 const tutorialLog = (text) => console.info(`tutorial: ${text}`);
 
 // The screen centre of an interface element.
@@ -548,6 +549,8 @@ function runFirstTutorialStep(panel, close) {
     guide.ShowCurrentGuideName(TUTORIAL_PURPOSE, 'TapRide', '');
     tutorial.step = 'shown';
     tutorialLog(`step ${TUTORIAL_PURPOSE} shown on ${guide.guideCanvas.highlights.length} highlight`);
+    const countRideClick = () => { tutorial.clicks += 1; };
+    button.onClick.AddListener(countRideClick);
     button.PointerUp = () => {
         if (tutorial.step !== 'shown') return;
         tutorial.step = 'done';
@@ -573,8 +576,9 @@ function runFirstTutorialStep(panel, close) {
             tutorialLog(`swipe after the step: rows ${shownRows(controller)}`);
         }],
         [60, () => {
+            button.onClick.RemoveListener(countRideClick);
             close(panel);
-            tutorialLog('leaderboard closed');
+            tutorialLog(`leaderboard closed after ${tutorial.clicks} ride clicks`);
         }],
     ];
     let frames = 0;

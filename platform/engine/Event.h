@@ -2,7 +2,9 @@
 // The engine's serialisable event: Event<T> takes one argument, Event<> none. Listeners set by
 // scene data (the editor's list) run first, then the run-time listeners in the order added.
 // Invoke works on a snapshot, so listeners may add or remove listeners while it runs; the
-// changes take effect from the next Invoke.
+// changes take effect from the next Invoke. A listener is removed by the id it was added under,
+// or by itself where it has an identity (ListenerIdentity: a script function made into a listener
+// is known again as that function).
 
 #include <atomic>
 #include <cstdint>
@@ -21,6 +23,18 @@ struct ListenerId {
         return ListenerId{++next};
     }
     bool operator==(const ListenerId&) const = default;
+};
+
+// How RemoveListener(listener) knows a listener again. A kind of callable with an identity of its
+// own sets the reader for its listener shape; a listener it answers null for (or any listener
+// while no reader is set) has no identity and is never found again.
+template <class... Args>
+struct ListenerIdentity {
+    using Reader = const void* (*)(const std::function<void(Args...)>&);
+    static inline Reader reader = nullptr;
+    static const void* Of(const std::function<void(Args...)>& listener) {
+        return reader ? reader(listener) : nullptr;
+    }
 };
 
 template <class... Args>
@@ -42,6 +56,15 @@ public:
     void RemoveListener(ListenerId id) {
         Modify([&](List& list) {
             std::erase_if(list, [&](const Entry& entry) { return entry.id == id; });
+        });
+    }
+    // Removes every run-time registration of that very listener (by its identity); a listener
+    // without one removes nothing.
+    void RemoveListener(const Listener& listener) {
+        const void* identity = ListenerIdentity<Args...>::Of(listener);
+        if (!identity) return;
+        Modify([&](List& list) {
+            std::erase_if(list, [&](const Entry& entry) { return ListenerIdentity<Args...>::Of(entry.listener) == identity; });
         });
     }
     // Removes the run-time listeners; those set by scene data stay.
@@ -82,6 +105,21 @@ private:
 
     std::shared_ptr<const std::vector<Listener>> editor_;
     std::shared_ptr<const List> runtime_;
+};
+
+// The events that components hold as parts of themselves (a click, a value change): never
+// copied, so that everyone who reaches one, scripts included, reaches its very listeners.
+class ActionEvent : public Event<> {
+public:
+    ActionEvent() = default;
+    ActionEvent(const ActionEvent&) = delete;
+    ActionEvent& operator=(const ActionEvent&) = delete;
+};
+class FloatEvent : public Event<float> {
+public:
+    FloatEvent() = default;
+    FloatEvent(const FloatEvent&) = delete;
+    FloatEvent& operator=(const FloatEvent&) = delete;
 };
 
 }  // namespace engine

@@ -4,11 +4,14 @@
 // any other shape converts to an empty function and logs an error. A function made from a
 // script function holds it as a DelegateCall, so that native code can still tell the script
 // function it holds (and whether its environment is alive), and a script reading the value
-// back gets the very function it stored.
+// back gets the very function it stored. An engine event knows such a listener again by its
+// script function (engine::ListenerIdentity), so a script removes the very function it added.
 
+#include "platform/engine/Event.h"
 #include "platform/script/ScriptValue.h"
 
 #include <functional>
+#include <type_traits>
 #include <typeindex>
 
 namespace script {
@@ -29,6 +32,13 @@ const Delegate* ScriptFunctionOf(const std::function<R(A...)>& function) {
     return call ? &call->delegate : nullptr;
 }
 
+// The identity of a listener made from a script function: the live function object.
+template <class... A>
+const void* ScriptListenerIdentity(const std::function<void(A...)>& listener) {
+    const Delegate* delegate = ScriptFunctionOf(listener);
+    return delegate && delegate->IsLive() ? delegate->Value() : nullptr;
+}
+
 template <class R, class... A>
 struct Convert<std::function<R(A...)>> {
     using Function = std::function<R(A...)>;
@@ -43,6 +53,7 @@ struct Convert<std::function<R(A...)>> {
             ReportUnregisteredShape(typeid(Function));
             return {};
         }
+        if constexpr (std::is_void_v<R>) engine::ListenerIdentity<A...>::reader = &ScriptListenerIdentity<A...>;
         return DelegateCall<R, A...>{Convert<Delegate>::From(ctx, v)};
     }
     // The stored script function while its environment is the caller's and alive; null for an

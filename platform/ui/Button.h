@@ -9,7 +9,7 @@ namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    Event<> onClick;
+    ActionEvent onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;
     // Raises onClick when the button runs and is interactable, as a click does.

@@ -21,7 +21,7 @@ public:
     Handle<RectTransform> fillRect;
     Direction direction = Direction::LeftToRight;
     bool wholeNumbers = false;
-    Event<float> onValueChanged;
+    FloatEvent onValueChanged;
 
     float minValue() const { return minValue_; }
     float maxValue() const { return maxValue_; }

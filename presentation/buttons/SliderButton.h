@@ -40,7 +40,7 @@ public:
     float moveSpeed = 0.1f;
     float value = 0.0f;
     bool lucency = false;
-    engine::Event<> OnChange;
+    engine::ActionEvent OnChange;
 
     void OnPointerClick(engine::PointerEventData& eventData) override;
     void OnPointerDown(engine::PointerEventData& eventData) override;

@@ -38,8 +38,8 @@ public:
     float NowIndex = 0.0f;
     bool IsUseAni = true;
     bool EventFinish = false;
-    engine::Event<> StartEvent;
-    engine::Event<float> EndEvent;
+    engine::ActionEvent StartEvent;
+    engine::FloatEvent EndEvent;
 
     void ListPageValueInit();
     void OnBeginDrag(engine::PointerEventData& eventData) override;

@@ -94,6 +94,20 @@ TEST_F(Regeneration, AliasOfATemplateSpecializationGetsTheTemplatesMembers) {
     EXPECT_NE(Read("out/BindingRegistry.h").find("GetIntBoxBindingInfo"), std::string::npos);
 }
 
+TEST_F(Regeneration, AParameterPackBindsAsManyArgumentsAsTheSpecializationGives) {
+    Write("types.txt", "Demo::Ping Demo.Ping Signal.h\nDemo::Level Demo.Level Signal.h\n");
+    Write("Signal.h",
+          "namespace Demo {\n"
+          "template <class... Args> struct Signal { void Raise(const Args&... args) const; };\n"
+          "struct Ping : Signal<> {};\n"
+          "struct Level : Signal<float> {}; }\n");
+    ASSERT_EQ(Generate(), 0);
+    const std::string none = Read("out/Demo_PingBinding.cpp");
+    EXPECT_NE(none.find("if (argc == 0)"), std::string::npos);
+    EXPECT_NE(none.find("target.Get().Raise();"), std::string::npos);
+    EXPECT_NE(Read("out/Demo_LevelBinding.cpp").find("bindings::Param<const float &>::Fits(ctx, argv[0])"), std::string::npos);
+}
+
 TEST_F(Regeneration, MemberWithoutScriptFormFailsUnlessTheKeptListNamesIt) {
     Write("types.txt", "Demo::Gauge Demo.Gauge Gauge.h\n");
     Write("Gauge.h",

@@ -1,14 +1,19 @@
 // The presentation widgets and the tutorial overlay in scripts: the leaderboard list filled by a
-// script function, the tutorial helpers, and keyframe curves built from script keys.
+// script function, script listeners on the buttons' events, the tutorial helpers, and keyframe
+// curves built from script keys.
 
 #include "BindingFixture.h"
 
 #include "platform/engine/EngineReset.h"
+#include "platform/engine/Lifetime.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/scenefile/AssetFiles.h"
+#include "platform/ui/EventData.h"
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "presentation/buttons/PressButtonClick.h"
+#include "presentation/buttons/SliderButtonClick.h"
 #include "presentation/scene/PresentationSceneTypes.h"
 #include "presentation/widgets/TopListController.h"
 
@@ -50,6 +55,45 @@ TEST_F(WidgetsBinding, AScriptFillsTheLeaderboardRowsInView) {
         filled.join(',') + ';' + list.GetCellViewAtDataIndex(21).NameText.text + ';' + list.GetCellViewAtDataIndex(0))"),
               "0,1,2,3,20,21,22,23;Rider 22;null");
     EXPECT_EQ(controller->GetCellViewAtDataIndex(23)->NameText->text(), "Rider 24");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(WidgetsBinding, ScriptListenersHearTheButtonsEventsUntilTheyAreRemoved) {
+    env.RegisterAction<>();
+    env.RegisterAction<float>();
+    auto panel = engine::SceneObject::Create("Panel");
+    auto button = panel->AddComponent<Ridgefell::PressDownhillButtonClick>();
+    auto slider = panel->AddComponent<Ridgefell::SliderButtonClick>();
+    engine::PointerEventData click;
+    ExpectTexts({
+        {R"(var panel = native.engine.SceneObject.Find('Panel');
+            var clicks = [];
+            var ride = () => clicks.push('ride'), sound = () => clicks.push('sound');
+            var onClick = panel.GetComponent(native.Ridgefell.PressDownhillButtonClick).onClick;
+            onClick.AddListener(ride); onClick.AddListener(sound); onClick.AddListener(ride);
+            panel.GetComponent(native.Ridgefell.SliderButtonClick).onValueChanged.AddListener(v => clicks.push(v));
+            String(onClick.listenerCount))",
+         "3"},
+    });
+    button->OnPointerClick(click);
+    slider->SetValue(0.5f);
+    ExpectTexts({
+        // Removing a function takes off every registration of it and nothing else; a function
+        // never added removes nothing.
+        {"var seen = clicks.join(','); onClick.RemoveListener(ride); onClick.RemoveListener(() => clicks.push('ride')); "
+         "seen + ';' + onClick.listenerCount",
+         "ride,sound,ride,0.5;1"},
+    });
+    button->OnPointerClick(click);
+    EXPECT_EQ(EvalAs<std::string>("clicks.join(',')"), "ride,sound,ride,0.5,sound");
+    ExpectTexts({
+        {"onClick.Invoke(); onClick.RemoveAllListeners(); onClick.Invoke(); clicks.slice(5).join(',') + ';' + onClick.listenerCount",
+         "sound;0"},
+    });
+    EXPECT_EQ(button->onClick.listenerCount(), 0u);
+    // The event is a part of its button: it goes with it.
+    engine::DestroyImmediate(panel);
+    EXPECT_NE(ErrorOf("onClick.AddListener(() => {})").find("was destroyed"), std::string::npos);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 

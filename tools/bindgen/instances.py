@@ -125,6 +125,9 @@ class Instances:
     def read_probes(self, tu):
         """Takes the probes' alias types from a parse that included them."""
         probes = {s.name: s for s in self.by_spelling.values()}
+        for probe in probes.values():  # a pack left empty expands to no types
+            types = self.resolved.setdefault(probe.spelling, {})
+            types.update({spelling: [] for spelling in probe.spellings if probe.expand(spelling) == []})
         failed = {d.location.line for d in tu.diagnostics
                   if d.severity >= ci.Diagnostic.Error and d.location.file and d.location.file.name == PROBE_FILE}
 
