@@ -138,7 +138,7 @@ function onTeardown() {
         `falls ${sampleRide.falls}, rescues ${sampleRide.rescues}, shuttle ${shuttle.describe()}, ` +
         `${challenge.describe()}, ` +
         `camera at (${worldView.camera}), world taps ${worldView.taps} (${worldView.lastTap}), ` +
-        `${tutorial.describe()}`);
+        `${tutorial.describe()}, ${advert.describe()}`);
 }
 
 fillCallbackHub();
@@ -444,6 +444,47 @@ function onCameraFrame() {
     worldView.camera = `${x.toFixed(1)}, ${z.toFixed(1)}`;
 }
 ApplicationEvent.AddListener_OnUpdate(onCameraFrame);
+
+// Advert button: the cable-car advert's button stands in the park. Its progress ring fills while
+// the advert gets ready (the idle loop runs once the ring has begun); a press on the ready button
+// plays its press animation and click particles, and every press on it ends with the release.
+// The player's sample gesture presses it once.
+const ADVERT_READY_SECONDS = 2;
+const advert = { button: null, progress: 0, idle: false, presses: 0, refused: 0, releases: 0, states: [] };
+advert.describe = () => (advert.button
+    ? `advert ring ${Math.round(advert.progress * 100)}%${advert.idle ? ' idle' : ''}, ` +
+      `presses ${advert.presses} (${advert.states.join(', ') || 'none'}), refused ${advert.refused}, ` +
+      `releases ${advert.releases}`
+    : 'no advert');
+
+function setUpAdvertButton() {
+    const { CableCarClickPopAD, ClickPopCategory } = native.Ridgefell;
+    const { SceneObject } = native.engine;
+    const target = SceneObject.Find('Adverts/CableCarAd')?.GetComponent(CableCarClickPopAD);
+    const button = SceneObject.Find('Adverts/CableCarButton')?.GetComponent(ClickPopCategory);
+    if (!target || !button) return;
+    advert.button = button;
+    target.RegisterEvent((serial) => {
+        const ready = serial === button.serial && advert.progress >= 1;
+        if (ready) advert.presses += 1;
+        else advert.refused += 1;
+        console.info(`advert: ${button.Category} press ${ready ? 'taken' : 'refused'}`);
+        return ready;
+    }, () => { advert.releases += 1; });
+}
+whenParkLoaded(setUpAdvertButton);
+
+// The ring follows the advert's readiness; the button's animator states are kept in order.
+function onAdvertFrame(deltaTime, unscaledDeltaTime) {
+    const { button } = advert;
+    if (!button || !button.anim) return;
+    advert.progress = Math.min(1, advert.progress + unscaledDeltaTime / ADVERT_READY_SECONDS);
+    button.UpdateProgress(advert.progress);
+    advert.idle = button.anim.GetBool('isIdle');
+    const state = button.anim.currentStateName;
+    if (advert.presses > 0 && advert.states[advert.states.length - 1] !== state) advert.states.push(state);
+}
+ApplicationEvent.AddListener_OnUpdate(onAdvertFrame);
 
 // Shuttle: a vehicle drives the dispatch manager's trip from the gate (slot 0) to the cafe
 // (slot 1) along its spline paths one after another. It speeds up along the first stretches and
