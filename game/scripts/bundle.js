@@ -138,7 +138,7 @@ function onTeardown() {
         `falls ${sampleRide.falls}, rescues ${sampleRide.rescues}, shuttle ${shuttle.describe()}, ` +
         `${challenge.describe()}, ` +
         `camera at (${worldView.camera}), world taps ${worldView.taps} (${worldView.lastTap}), ` +
-        `${tutorial.describe()}, ${advert.describe()}`);
+        `${tutorial.describe()}, ${guideDialog.describe()}, ${advert.describe()}`);
 }
 
 fillCallbackHub();
@@ -616,6 +616,7 @@ function runFirstTutorialStep(panel, close) {
         [60, () => {
             close(panel);
             tutorialLog('leaderboard closed');
+            showTutorialDialog(guide);
         }],
     ];
     let frames = 0;
@@ -624,6 +625,54 @@ function runFirstTutorialStep(panel, close) {
         for (const [frame, act] of plan) if (frame === frames) act();
     };
 }
+
+// The tutorial's closing dialog on the guide overlay: the ranger's box slides in and types its
+// line; the player's first tap finishes the typing at once, the next (after the dialog's minimum
+// time) closes it, before the sample gesture's frames.
+const TUTORIAL_DIALOG_TEXT = 'Nice ride! <b>Tap a trail</b> to send the next rider down.';
+const guideDialog = { state: 'not shown', typedAtTap: 0, frames: 0, dialog: null, plan: [] };
+guideDialog.describe = () => `dialog ${guideDialog.state}` +
+    `${guideDialog.typedAtTap ? ` (${guideDialog.typedAtTap} of ${plainText(TUTORIAL_DIALOG_TEXT).length} characters typed at the first tap)` : ''}`;
+const plainText = (text) => text.replace(/<[^>]*>/g, '');
+
+function showTutorialDialog(guide) {
+    const { Input, Text } = native.engine;
+    const { GuideHintDialogAnim } = native.Vostra;
+    const object = guide.guideCanvas.sceneObject.transform.Find('Dialog')?.sceneObject;
+    const dialog = object?.GetComponent(GuideHintDialogAnim);
+    const typed = object?.transform.Find('Label/Dialog/Text')?.sceneObject.GetComponent(Text);
+    if (!dialog || !typed) return;
+    dialog.SetUp(TUTORIAL_DIALOG_TEXT, 'null', 'Ranger', 'ranger,GuideNameArea,FFD54F,GuideDialogBox,FFFFFF,GuideArrow', false);
+    dialog.SetClickAction(() => {
+        guideDialog.state = 'closed';
+        object.SetActive(false);
+        tutorialLog('dialog closed');
+    });
+    object.SetActive(true);
+    guideDialog.state = 'shown';
+    const at = screenCentre(dialog);
+    guideDialog.plan = [
+        [60, () => {
+            guideDialog.typedAtTap = plainText(typed.text).length;
+            Input.BeginTouch(TUTORIAL_FINGER, at);
+        }],
+        [61, () => Input.EndTouch(TUTORIAL_FINGER)],
+        [65, () => {
+            const whole = plainText(typed.text) === plainText(TUTORIAL_DIALOG_TEXT);
+            tutorialLog(`dialog typing ${whole ? 'finished' : 'not finished'} by a tap after ${guideDialog.typedAtTap} characters`);
+        }],
+        [80, () => Input.BeginTouch(TUTORIAL_FINGER, at)],
+        [81, () => Input.EndTouch(TUTORIAL_FINGER)],
+    ];
+    guideDialog.dialog = dialog;
+}
+
+function onTutorialDialogFrame() {
+    if (!guideDialog.dialog) return;
+    guideDialog.frames += 1;
+    for (const [frame, act] of guideDialog.plan) if (frame === guideDialog.frames) act();
+}
+ApplicationEvent.AddListener_OnUpdate(onTutorialDialogFrame);
 
 whenParkLoaded(() => {
     const { AssetUtility, GameEntry } = native.Ridgefell;

@@ -80,6 +80,10 @@ TEST_F(GameRunTest, EditorResourceModeRunsTheSampleScriptsUntilTheyAskToQuit) {
     // The scripts asked the sample scene's (absent) local save service for the last upload.
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "WebRequest to http://127.0.0.1:8765/v1/get_info failed"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ridgefell: ran 361 frames"));
+    // The tutorial's closing dialog typed its line until the first tap finished it; the next tap
+    // closed it.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "tutorial: dialog typing finished by a tap after 10 characters"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "dialog closed (10 of 51 characters typed at the first tap)"));
     // Without the player's gesture the advert's ring fills and nothing presses its button.
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "advert ring 100% idle, presses 0 (none), refused 0, releases 0"));
     // The park scene ran beside the launch scene: its staff member walked to the bench and back.
