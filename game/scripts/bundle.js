@@ -450,9 +450,9 @@ ApplicationEvent.AddListener_OnUpdate(onCameraFrame);
 // plays its press animation and click particles, and every press on it ends with the release.
 // The player's sample gesture presses it once.
 const ADVERT_READY_SECONDS = 2;
-const advert = { button: null, progress: 0, idle: false, presses: 0, refused: 0, releases: 0, states: [] };
+const advert = { button: null, progress: 0, ring: 0, idle: false, presses: 0, refused: 0, releases: 0, states: [] };
 advert.describe = () => (advert.button
-    ? `advert ring ${Math.round(advert.progress * 100)}%${advert.idle ? ' idle' : ''}, ` +
+    ? `advert ring ${Math.round(advert.ring * 100)}%${advert.idle ? ' idle' : ''}, ` +
       `presses ${advert.presses} (${advert.states.join(', ') || 'none'}), refused ${advert.refused}, ` +
       `releases ${advert.releases}`
     : 'no advert');
@@ -474,12 +474,14 @@ function setUpAdvertButton() {
 }
 whenParkLoaded(setUpAdvertButton);
 
-// The ring follows the advert's readiness; the button's animator states are kept in order.
+// The ring follows the advert's readiness (its material shows the share); the button's animator
+// states are kept in order.
 function onAdvertFrame(deltaTime, unscaledDeltaTime) {
     const { button } = advert;
     if (!button || !button.anim) return;
     advert.progress = Math.min(1, advert.progress + unscaledDeltaTime / ADVERT_READY_SECONDS);
     button.UpdateProgress(advert.progress);
+    advert.ring = button.circle ? button.circle.GetFloat('_Progress') : 0;
     advert.idle = button.anim.GetBool('isIdle');
     const state = button.anim.currentStateName;
     if (advert.presses > 0 && advert.states[advert.states.length - 1] !== state) advert.states.push(state);
