@@ -450,11 +450,13 @@ ApplicationEvent.AddListener_OnUpdate(onCameraFrame);
 // plays its press animation and click particles, and every press on it ends with the release.
 // The player's sample gesture presses it once.
 const ADVERT_READY_SECONDS = 2;
-const advert = { button: null, progress: 0, ring: 0, idle: false, presses: 0, refused: 0, releases: 0, states: [] };
+const advert = {
+    button: null, progress: 0, ring: 0, idle: false, presses: 0, refused: 0, releases: 0, states: [], particles: false,
+};
 advert.describe = () => (advert.button
     ? `advert ring ${Math.round(advert.ring * 100)}%${advert.idle ? ' idle' : ''}, ` +
       `presses ${advert.presses} (${advert.states.join(', ') || 'none'}), refused ${advert.refused}, ` +
-      `releases ${advert.releases}`
+      `releases ${advert.releases}, click particles ${advert.particles ? 'played' : 'never played'}`
     : 'no advert');
 
 function setUpAdvertButton() {
@@ -475,7 +477,7 @@ function setUpAdvertButton() {
 whenParkLoaded(setUpAdvertButton);
 
 // The ring follows the advert's readiness (its material shows the share); the button's animator
-// states are kept in order.
+// states are kept in order, and whether its click particles ever played.
 function onAdvertFrame(deltaTime, unscaledDeltaTime) {
     const { button } = advert;
     if (!button || !button.anim) return;
@@ -485,6 +487,7 @@ function onAdvertFrame(deltaTime, unscaledDeltaTime) {
     advert.idle = button.anim.GetBool('isIdle');
     const state = button.anim.currentStateName;
     if (advert.presses > 0 && advert.states[advert.states.length - 1] !== state) advert.states.push(state);
+    if (button.clickEffect?.isEmitting) advert.particles = true;
 }
 ApplicationEvent.AddListener_OnUpdate(onAdvertFrame);
 
