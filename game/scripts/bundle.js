@@ -138,7 +138,7 @@ function onTeardown() {
         `falls ${sampleRide.falls}, rescues ${sampleRide.rescues}, shuttle ${shuttle.describe()}, ` +
         `${challenge.describe()}, ` +
         `camera at (${worldView.camera}), world taps ${worldView.taps} (${worldView.lastTap}), ` +
-        `${tutorial.describe()}`);
+        `${tutorial.describe()}, ${guideDialog.describe()}, ${advert.describe()}`);
 }
 
 fillCallbackHub();
@@ -445,6 +445,52 @@ function onCameraFrame() {
 }
 ApplicationEvent.AddListener_OnUpdate(onCameraFrame);
 
+// Advert button: the cable-car advert's button stands in the park. Its progress ring fills while
+// the advert gets ready (the idle loop runs once the ring has begun); a press on the ready button
+// plays its press animation and click particles, and every press on it ends with the release.
+// The player's sample gesture presses it once.
+const ADVERT_READY_SECONDS = 2;
+const advert = {
+    button: null, progress: 0, ring: 0, idle: false, presses: 0, refused: 0, releases: 0, states: [], particles: false,
+};
+advert.describe = () => (advert.button
+    ? `advert ring ${Math.round(advert.ring * 100)}%${advert.idle ? ' idle' : ''}, ` +
+      `presses ${advert.presses} (${advert.states.join(', ') || 'none'}), refused ${advert.refused}, ` +
+      `releases ${advert.releases}, click particles ${advert.particles ? 'played' : 'never played'}`
+    : 'no advert');
+
+function setUpAdvertButton() {
+    const { CableCarClickPopAD, ClickPopCategory } = native.Ridgefell;
+    const { SceneObject } = native.engine;
+    const target = SceneObject.Find('Adverts/CableCarAd')?.GetComponent(CableCarClickPopAD);
+    const button = SceneObject.Find('Adverts/CableCarButton')?.GetComponent(ClickPopCategory);
+    if (!target || !button) return;
+    advert.button = button;
+    target.RegisterEvent((serial) => {
+        const ready = serial === button.serial && advert.progress >= 1;
+        if (ready) advert.presses += 1;
+        else advert.refused += 1;
+        console.info(`advert: ${button.Category} press ${ready ? 'taken' : 'refused'}`);
+        return ready;
+    }, () => { advert.releases += 1; });
+}
+whenParkLoaded(setUpAdvertButton);
+
+// The ring follows the advert's readiness (its material shows the share); the button's animator
+// states are kept in order, and whether its click particles ever played.
+function onAdvertFrame(deltaTime, unscaledDeltaTime) {
+    const { button } = advert;
+    if (!button || !button.anim) return;
+    advert.progress = Math.min(1, advert.progress + unscaledDeltaTime / ADVERT_READY_SECONDS);
+    button.UpdateProgress(advert.progress);
+    advert.ring = button.circle ? button.circle.GetFloat('_Progress') : 0;
+    advert.idle = button.anim.GetBool('isIdle');
+    const state = button.anim.currentStateName;
+    if (advert.presses > 0 && advert.states[advert.states.length - 1] !== state) advert.states.push(state);
+    if (button.clickEffect?.isEmitting) advert.particles = true;
+}
+ApplicationEvent.AddListener_OnUpdate(onAdvertFrame);
+
 // Shuttle: a vehicle drives the dispatch manager's trip from the gate (slot 0) to the cafe
 // (slot 1) along its spline paths one after another. It speeds up along the first stretches and
 // queues to a stop short of the cafe; finished trips and the stored shuttle route are counted.
@@ -579,6 +625,7 @@ function runFirstTutorialStep(panel, close) {
             button.onClick.RemoveListener(countRideClick);
             close(panel);
             tutorialLog(`leaderboard closed after ${tutorial.clicks} ride clicks`);
+            showTutorialDialog(guide);
         }],
     ];
     let frames = 0;
@@ -587,6 +634,54 @@ function runFirstTutorialStep(panel, close) {
         for (const [frame, act] of plan) if (frame === frames) act();
     };
 }
+
+// The tutorial's closing dialog on the guide overlay: the ranger's box slides in and types its
+// line; the player's first tap finishes the typing at once, the next (after the dialog's minimum
+// time) closes it, before the sample gesture's frames.
+const TUTORIAL_DIALOG_TEXT = 'Nice ride! <b>Tap a trail</b> to send the next rider down.';
+const guideDialog = { state: 'not shown', typedAtTap: 0, frames: 0, dialog: null, plan: [] };
+guideDialog.describe = () => `dialog ${guideDialog.state}` +
+    `${guideDialog.typedAtTap ? ` (${guideDialog.typedAtTap} of ${plainText(TUTORIAL_DIALOG_TEXT).length} characters typed at the first tap)` : ''}`;
+const plainText = (text) => text.replace(/<[^>]*>/g, '');
+
+function showTutorialDialog(guide) {
+    const { Input, Text } = native.engine;
+    const { GuideHintDialogAnim } = native.Vostra;
+    const object = guide.guideCanvas.sceneObject.transform.Find('Dialog')?.sceneObject;
+    const dialog = object?.GetComponent(GuideHintDialogAnim);
+    const typed = object?.transform.Find('Label/Dialog/Text')?.sceneObject.GetComponent(Text);
+    if (!dialog || !typed) return;
+    dialog.SetUp(TUTORIAL_DIALOG_TEXT, 'null', 'Ranger', 'ranger,GuideNameArea,FFD54F,GuideDialogBox,FFFFFF,GuideArrow', false);
+    dialog.SetClickAction(() => {
+        guideDialog.state = 'closed';
+        object.SetActive(false);
+        tutorialLog('dialog closed');
+    });
+    object.SetActive(true);
+    guideDialog.state = 'shown';
+    const at = screenCentre(dialog);
+    guideDialog.plan = [
+        [60, () => {
+            guideDialog.typedAtTap = plainText(typed.text).length;
+            Input.BeginTouch(TUTORIAL_FINGER, at);
+        }],
+        [61, () => Input.EndTouch(TUTORIAL_FINGER)],
+        [65, () => {
+            const whole = plainText(typed.text) === plainText(TUTORIAL_DIALOG_TEXT);
+            tutorialLog(`dialog typing ${whole ? 'finished' : 'not finished'} by a tap after ${guideDialog.typedAtTap} characters`);
+        }],
+        [80, () => Input.BeginTouch(TUTORIAL_FINGER, at)],
+        [81, () => Input.EndTouch(TUTORIAL_FINGER)],
+    ];
+    guideDialog.dialog = dialog;
+}
+
+function onTutorialDialogFrame() {
+    if (!guideDialog.dialog) return;
+    guideDialog.frames += 1;
+    for (const [frame, act] of guideDialog.plan) if (frame === guideDialog.frames) act();
+}
+ApplicationEvent.AddListener_OnUpdate(onTutorialDialogFrame);
 
 whenParkLoaded(() => {
     const { AssetUtility, GameEntry } = native.Ridgefell;

@@ -25,6 +25,7 @@ std::array<std::string, kLayerCount> DefaultLayers() {
     names[11] = "SmallFall";
     names[12] = "Challenge";
     names[13] = "Panel";
+    names[16] = "AdvertButton";
     return names;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The 32 layer names. Built in: "Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4,
 // "UI" 5. The project's own layers are defined by default at 8 to 13 ("Targetable Object",
-// "WorldUI", "BigFall", "SmallFall", "Challenge", "Panel") and may be redefined from the
-// game's settings.
+// "WorldUI", "BigFall", "SmallFall", "Challenge", "Panel") and 16 ("AdvertButton": the park's
+// advert buttons are pressed there); they may be redefined from the game's settings.
 
 #include <array>
 #include <span>

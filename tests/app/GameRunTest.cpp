@@ -80,6 +80,13 @@ TEST_F(GameRunTest, EditorResourceModeRunsTheSampleScriptsUntilTheyAskToQuit) {
     // The scripts asked the sample scene's (absent) local save service for the last upload.
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "WebRequest to http://127.0.0.1:8765/v1/get_info failed"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ridgefell: ran 361 frames"));
+    // The tutorial's closing dialog typed its line until the first tap finished it; the next tap
+    // closed it.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "tutorial: dialog typing finished by a tap after 10 characters"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "dialog closed (10 of 51 characters typed at the first tap)"));
+    // Without the player's gesture the advert's ring fills and nothing presses its button.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "advert ring 100% idle, presses 0 (none), refused 0, releases 0, "
+                                                     "click particles never played"));
     // The park scene ran beside the launch scene: its staff member walked to the bench and back.
     EXPECT_EQ(Ridgefell::VoPrefs::GetInt("park.staffWalks"), 1);
     // A tourist rode the sample track once: every fragment's riding level and the last fragment's
@@ -104,6 +111,10 @@ TEST_F(GameRunTest, TheSampleGesturePansTheParkCameraTapsTheRideAndLeavesTheGame
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "camera at (18.6, -70.0)"));
     // Then the tap on the downhill ride met its collider in the physics world.
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "world taps 1 (Downhill)"));
+    // The press on the cable-car advert's button, whose ring had filled meanwhile, was taken: the
+    // button played its press with its click particles and then its release.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "advert ring 100% idle, presses 1 (button_down, button_up), "
+                                                     "refused 0, releases 1, click particles played"));
     // And the player's segmentation heard the application leave and come back.
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "OnLeaveGame"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "OnBackGame"));

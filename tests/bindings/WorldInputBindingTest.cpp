@@ -37,7 +37,10 @@ TEST_F(WorldInputBinding, AScriptShowsTheAdvertsProgressOnItsRingAndPressesTheBu
              "button.Category = 'Truck'; button.UpdateProgress(0.4); button.PlayDown();",
              "test");
     ExpectTexts({{"String(button.circle !== null && button.clickEffect !== null)", "true"},
-                 {"button.Category", "Truck"}});
+                 {"button.Category", "Truck"},
+                 // The ring's own material and the click particles, read back by the script.
+                 {"String(Math.fround(0.4) === button.circle.GetFloat('_Progress'))", "true"},
+                 {"String(button.clickEffect.isEmitting)", "true"}});
     EXPECT_FLOAT_EQ(button->circle->GetFloat("_Progress"), 0.4f);
     EXPECT_TRUE(button->anim->GetBool("isIdle"));
     EXPECT_TRUE(particles->isEmitting());

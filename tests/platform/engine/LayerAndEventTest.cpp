@@ -14,7 +14,7 @@ TEST(LayerMask, BuiltInAndProjectLayers) {
     const std::pair<const char*, int> layers[] = {
         {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},
         {"UI", 5}, {"Targetable Object", 8}, {"WorldUI", 9}, {"BigFall", 10},
-        {"SmallFall", 11}, {"Challenge", 12}, {"Panel", 13}, {"Nowhere", -1}, {"", -1},
+        {"SmallFall", 11}, {"Challenge", 12}, {"Panel", 13}, {"AdvertButton", 16}, {"Nowhere", -1}, {"", -1},
     };
     for (const auto& [name, layer] : layers) {
         EXPECT_EQ(LayerMask::NameToLayer(name), layer) << name;
