@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/EngineReset.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -12,7 +9,7 @@
 #include "platform/framework/scenefile/SceneFields.h"
 #include "platform/framework/scenefile/SceneFile.h"
 #include "platform/framework/scenefile/SceneTypeRegistry.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/DataFolderEngine.h"
 
 using namespace framework;
 
@@ -53,26 +50,15 @@ public:
 class SceneFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::ResetEngine();
-        engine::ApplicationInfo info;
-        info.dataPath = folder.File("game");
-        info.persistentDataPath = folder.File("persistent");
-        engine::Application::Configure(info);
         SceneTypeRegistry::Register<FieldsProbe>();
         SceneTypeRegistry::Register<ProcedureComponent>();
         ProcedureRegistry::Register<EntranceProbe>();
         EntranceProbe::entered = 0;
     }
-    void TearDown() override { engine::ResetEngine(); }
 
-    void Write(const std::string& assetPath, const std::string& json) {
-        const auto path = std::filesystem::path(folder.File("game")) / (assetPath + ".json");
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << json;
-    }
+    void Write(const std::string& assetPath, const std::string& json) { data.WriteAsset(assetPath, json); }
 
-    testing_support::TempFolder folder;
+    testing_support::DataFolderEngine data;
     engine::LogCapture log;
     engine::FrameDriver driver;
 };
