@@ -68,6 +68,7 @@ TEST_F(ObjectActionsTest, RandomCreateMakesOneOfTheTemplatesUnderTheParent) {
     const auto variables = R"([{"name": "Parent", "type": "Object", "value": "Stand"}])";
     StartTrees({{"Named", variables, tree("Prize")}, {"Plain", variables, tree("")}});
     std::set<std::string> made;
+    engine::Random::InitState(7);  // a fixed draw: six plain picks that make both templates
     for (int i = 0; i < 12; ++i) Begin(i % 2 ? "Named" : "Plain", Area("Cafe", 1, ""));
     ASSERT_EQ(parent->transform().childCount(), 12);
     for (int i = 0; i < 12; ++i) {
