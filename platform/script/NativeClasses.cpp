@@ -60,8 +60,8 @@ struct StaticTables {
     }
 };
 
-RuntimeType DescriptionOf(const NativeClassSpec& spec, const std::string& name) {
-    RuntimeType type{name, spec.tag, {}};
+RuntimeType DescriptionOf(const NativeClassSpec& nativeClass, const std::string& name) {
+    RuntimeType type{name, nativeClass.tag, {}};
     const auto addMethods = [&](const std::vector<NativeFunction>& methods, bool isStatic) {
         for (const NativeFunction& method : methods)
             type.members.push_back({method.name, MemberKind::Method, isStatic, false, false, 0});
@@ -72,10 +72,10 @@ RuntimeType DescriptionOf(const NativeClassSpec& spec, const std::string& name) 
                                     isStatic, property.getter != nullptr, property.setter != nullptr,
                                     property.declaredType});
     };
-    addMethods(spec.methods, false);
-    addMethods(spec.staticMethods, true);
-    addProperties(spec.properties, false);
-    addProperties(spec.staticProperties, true);
+    addMethods(nativeClass.methods, false);
+    addMethods(nativeClass.staticMethods, true);
+    addProperties(nativeClass.properties, false);
+    addProperties(nativeClass.staticProperties, true);
     return type;
 }
 

@@ -65,20 +65,20 @@ JSValueRef GetSpokes(JSContextRef ctx, JSObjectRef self, JSStringRef, JSValueRef
 
 template <class T>
 script::NativeClassSpec PartSpec(const char* path) {
-    script::NativeClassSpec spec;
-    spec.path = path;
-    spec.tag = script::TypeTagOf<T>();
-    spec.properties = {
+    script::NativeClassSpec nativeClass;
+    nativeClass.path = path;
+    nativeClass.tag = script::TypeTagOf<T>();
+    nativeClass.properties = {
         {"Label", &GetLabel<T>, &SetLabel<T>, true, script::TypeTagOf<std::string>()},
         {"Next", &GetNext<T>, nullptr, true, script::DeclaredTypeTagOf<std::shared_ptr<Part>>()},
         {"Weight", &GetWeight<T>, nullptr, true, script::TypeTagOf<int>()},
         {"heavy", &GetHeavy<T>, nullptr, false, 0},
         {"paint", nullptr, &SetPaint<T>, false, 0},
     };
-    spec.methods = {{"Spin", &Spin<T>}};
-    spec.staticMethods = {{"Spin", &SpinStatic}};
-    spec.staticProperties = {{"Count", &GetCount, &SetCount, false, 0}};
-    return spec;
+    nativeClass.methods = {{"Spin", &Spin<T>}};
+    nativeClass.staticMethods = {{"Spin", &SpinStatic}};
+    nativeClass.staticProperties = {{"Count", &GetCount, &SetCount, false, 0}};
+    return nativeClass;
 }
 
 }  // namespace
